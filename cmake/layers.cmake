@@ -1,0 +1,36 @@
+# One precompiled header of standard and maths headers serves every layer. It holds nothing of ours, so that no edit
+# rebuilds it.
+set(OSTREL_COMMON_HEADERS
+  <algorithm> <array> <atomic> <chrono> <cmath> <coroutine> <cstdint> <cstring> <deque> <filesystem> <functional>
+  <map> <memory> <mutex> <optional> <set> <span> <stdexcept> <string> <string_view> <unordered_map> <unordered_set>
+  <variant> <vector> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/empty.cpp CONTENT "")
+add_library(ostrel_common OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
+target_link_libraries(ostrel_common PUBLIC fmt::fmt glm::glm Threads::Threads)
+target_precompile_headers(ostrel_common PRIVATE ${OSTREL_COMMON_HEADERS})
+
+# A static library of everything under `folder`. Its include path holds a link to that folder alone, so a layer can
+# include only itself and the layers that it USES.
+function(ostrel_layer name folder)
+  cmake_parse_arguments(LAYER "" "" "USES" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  add_library(ostrel_${name} STATIC ${sources})
+
+  set(include_root ${PROJECT_BINARY_DIR}/include/${name})
+  file(MAKE_DIRECTORY ${include_root})
+  file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${include_root}/${name} SYMBOLIC)
+  target_include_directories(ostrel_${name} PUBLIC ${include_root})
+
+  list(TRANSFORM LAYER_USES PREPEND ostrel_)
+  target_link_libraries(ostrel_${name} PUBLIC ${LAYER_USES})
+  target_precompile_headers(ostrel_${name} REUSE_FROM ostrel_common)
+endfunction()
+
+function(ostrel_program name)
+  cmake_parse_arguments(PROGRAM "" "" "USES" ${ARGN})
+  add_executable(${name} ${PROGRAM_UNPARSED_ARGUMENTS})
+  list(TRANSFORM PROGRAM_USES PREPEND ostrel_)
+  target_link_libraries(${name} PRIVATE ${PROGRAM_USES})
+  target_precompile_headers(${name} REUSE_FROM ostrel_common)
+endfunction()

@@ -1,0 +1,17 @@
+find_package(Threads REQUIRED)
+find_package(fmt REQUIRED)
+find_package(glm REQUIRED)
+find_package(PkgConfig REQUIRED)
+
+# Only the engine compiles against these: each stays behind the module that wraps it.
+pkg_check_modules(WRAPPED REQUIRED IMPORTED_TARGET
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 bullet
+  sqlite3 libcurl libcrypto yaml-cpp pugixml
+  libavcodec libavformat libavutil libswscale
+  imgui stb)
+
+# Their own macros repeat what the compiler defines anyway, and would keep the precompiled header from being used.
+set_target_properties(PkgConfig::WRAPPED PROPERTIES INTERFACE_COMPILE_OPTIONS "")
+
+add_library(ostrel_wrapped_libraries INTERFACE)
+target_link_libraries(ostrel_wrapped_libraries INTERFACE PkgConfig::WRAPPED)

@@ -1,0 +1,30 @@
+option(OSTREL_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+set(OSTREL_SHARE_DIR ${PROJECT_BINARY_DIR}/share/ostrel)
+
+# Designated initialisers leave fields at their defaults on purpose. GCC 12 reports impossible overlaps and bounds
+# inside std::string and std::vector once they are inlined.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -fno-math-errno
+                    "$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized;-Wno-array-bounds;-Wno-stringop-overflow>")
+
+if(OSTREL_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_definitions(_GLIBCXX_ASSERTIONS)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(OSTREL_CCACHE ccache)
+if(OSTREL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+                                  CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${OSTREL_CCACHE})
+endif()
+
+find_program(OSTREL_MOLD mold)
+if(OSTREL_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+add_link_options(LINKER:--as-needed)

@@ -1,0 +1,25 @@
+#include <random>
+#include <thread>
+
+#include "app/start_up.h"
+
+int main(int argc, char** argv) {
+  app::Options options;
+  if (const auto exitCode = app::ParseOptions(app::Program::Game, argc, argv, options)) return *exitCode;
+
+  try {
+    engine::EngineSetup setup = app::MakeSetup(options);
+    setup.clock = std::make_shared<engine::SystemClock>();
+    setup.entropy = std::uint64_t{std::random_device()()} << 32 | std::random_device()();
+    engine::Engine engine(std::move(setup));
+    engine.Start(options.scene);
+    while (!engine.QuitRequested()) {
+      engine.RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+    }
+  } catch (const std::exception& error) {
+    engine::Log::Error(error.what());
+    return EXIT_FAILURE;
+  }
+  return EXIT_SUCCESS;
+}

@@ -1,0 +1,67 @@
+#include "app/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "engine/runtime/engine.h"
+#include "engine/storage/file_store.h"
+
+namespace app {
+namespace {
+
+constexpr int kUsageExitCode = 2;
+
+std::string Version() {
+  const std::filesystem::path file = engine::InstalledAssetFolders().front() / "project.yaml";
+  const auto text = engine::ReadFile(file);
+  return text ? "Ostrel " + engine::ParseYaml(*text, file.string())["version"].AsText() : "Ostrel, without its assets";
+}
+
+}  // namespace
+
+std::optional<int> ParseOptions(Program program, int argc, const char* const* argv, Options& options) {
+  CLI::App parser(program == Program::Game ? "Ostrel: hold to walk, and time your way past the guards."
+                                           : "Runs Ostrel without a window: one command a line in, one JSON line out.");
+  std::string dataFolder;
+  std::string host = "substitute";
+  std::string adverts = "rewarded";
+  parser.set_version_flag("--version", Version);
+  parser.add_option("--data-dir", dataFolder, "Where progress is saved")->type_name("DIR");
+  parser.add_option("--language", options.language, "Of the labels; the system's by default")
+      ->check(CLI::IsMember({"en", "zh"}));
+  parser.add_option("--adverts", adverts, "Which stand-in adverts are ready; rewarded by default")
+      ->check(CLI::IsMember({"rewarded", "all", "off"}));
+  parser.add_option("--host", host, "What plays the publisher's application; substitute by default")
+      ->check(CLI::IsMember({"substitute", "none"}));
+  parser.add_option("--scene", options.scene, "Start this scene instead of the game")->type_name("NAME");
+  parser.add_flag("--staff", options.staff, "Run as a developer install, with the staff console");
+
+  if (program == Program::Driver) {
+    parser.add_option("--seed", options.seed, "Of every random draw");
+    parser.add_option_function<std::string>(
+        "--date",
+        [&](const std::string& text) {
+          const auto date = engine::ParseDateTime(text);
+          if (!date) throw CLI::ValidationError("--date", "expected a date such as 2030-01-31T12:00:00");
+          options.date = *date;
+        },
+        "Of the virtual wall clock, such as 2030-01-31T12:00:00");
+  }
+
+  try {
+    parser.parse(argc, argv);
+  } catch (const CLI::Success& request) {
+    return parser.exit(request);
+  } catch (const std::exception& error) {
+    std::cerr << error.what() << "\n\n" << parser.help();
+    return kUsageExitCode;
+  }
+
+  options.dataFolder = dataFolder;
+  options.host = host == "none" ? HostKind::None : HostKind::Substitute;
+  options.adverts = adverts == "all" ? AdvertMode::All : adverts == "off" ? AdvertMode::Off : AdvertMode::Rewarded;
+  return std::nullopt;
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/assets/asset.h"
+#include "engine/base/text.h"
+
+namespace engine {
+
+class DataLibrary;
+
+/// Owns every asset, and loads them by path: "weapons/pistol" is "weapons/pistol.yaml" in an asset folder, the entry
+/// "pistol" of the table "weapons.yaml", or a file of that name whose extension has a loader. Each is loaded once.
+class Resources {
+ public:
+  /// Makes the asset of a file that is not YAML, with `Create`.
+  using FileLoader = std::function<Ref<Asset>(const std::filesystem::path& file)>;
+
+  /// The asset as a `T`; for a scene object or a component type, that part of the template's root. Empty when there is
+  /// no such resource or it is not a `T`. Throws `DataError` when it is broken.
+  template <class T>
+  static Ref<T> Load(std::string_view path) {
+    return dynamic_cast<T*>(Load(path, TypeOf<T>()).Get());
+  }
+  static Ref<Object> Load(std::string_view path, const Type& type);
+
+  /// A new asset in memory. `Destroy` frees it.
+  template <class T>
+  static Ref<T> Create(std::string name = {}) {
+    return static_cast<T*>(&Create(TypeOf<T>(), std::move(name)));
+  }
+  static Asset& Create(const Type& type, std::string name);
+
+  /// An asset written in place of a path: a `type`, unless the node's "type" names another.
+  static Asset& CreateFrom(const Node& node, const Type& type);
+
+  /// A new asset with the same described fields.
+  template <class T>
+  static Ref<T> Copy(const Ref<T>& original) {
+    return static_cast<T*>(&CopyAsset(*original));
+  }
+
+  /// Every live asset that is a `T`, oldest first.
+  template <class T>
+  static std::vector<Ref<T>> Loaded() {
+    std::vector<Ref<T>> found;
+    for (const auto& asset : Current()._assets) {
+      if (T* match = dynamic_cast<T*>(asset.get())) found.push_back(match);
+    }
+    return found;
+  }
+
+  static bool Exists(std::string_view path);
+
+  /// The paths of the resources in a folder, its subfolders included, or in a table; sorted. Fragments are left out.
+  static std::vector<std::string> List(std::string_view folder = {});
+
+  /// The plain data at a path, with its bases merged and its parameters filled in.
+  static std::optional<Node> LoadData(std::string_view path);
+
+  /// The file at a path with its extension, in the first asset folder that has it.
+  static std::optional<std::filesystem::path> FindFile(std::string_view path);
+
+  /// `extension` has its dot. One extension may have loaders for several types: the first that fits is used.
+  static void AddLoader(std::string extension, const Type& type, FileLoader loader);
+
+  Resources();
+  ~Resources();
+
+ private:
+  friend class Engine;
+  friend class World;
+
+  struct Loader {
+    std::string extension;
+    const Type* type;
+    FileLoader load;
+  };
+
+  static Resources& Current();
+  static Asset& CopyAsset(Asset& original);
+  Ref<Object> LoadFromData(std::string_view path, const Node& node, const Type& wanted);
+  void Remember(std::string_view path, Asset& asset);
+  void Fill(Asset& asset, Node node);
+
+  /// Gives up an asset that is being destroyed.
+  std::unique_ptr<Asset> Release(Asset& asset);
+  void Clear();
+
+  std::unique_ptr<DataLibrary> _library;
+  std::vector<Loader> _loaders;
+  std::vector<std::unique_ptr<Asset>> _assets;
+  std::unordered_map<std::string, std::vector<Ref<Asset>>, TextHash, std::equal_to<>> _byPath;
+};
+
+/// The contents of a ".txt" resource.
+class TextAsset final : public Asset {
+ public:
+  static void Describe(TypeBuilder<TextAsset>& type);
+
+  std::string text;
+};
+
+}  // namespace engine

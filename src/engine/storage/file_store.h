@@ -1,0 +1,37 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The bytes of a file; nothing when it does not exist. Throws `StorageError` when it exists and cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& file);
+
+inline constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::filesystem::perms::owner_write;
+inline constexpr auto kReadableByAll =
+    kOwnerOnly | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
+
+/// Writes a temporary file, syncs it and renames it over `file`, making missing folders. Whatever happens, `file` is
+/// the old one or the new one, whole. Throws `StorageError`.
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
+                 std::filesystem::perms permissions = kReadableByAll);
+
+/// The files of the application's persistent data folder. A name may start with a slash and have subfolders; one that
+/// would leave the folder throws `ArgumentError`.
+namespace FileStore {
+
+const std::filesystem::path& Folder();
+std::filesystem::path PathOf(std::string_view name);
+
+bool Exists(std::string_view name);
+inline std::optional<std::string> Read(std::string_view name) { return ReadFile(PathOf(name)); }
+inline void Replace(std::string_view name, std::string_view bytes) { ReplaceFile(PathOf(name), bytes); }
+
+/// Does nothing when there is no such file. Throws `StorageError`.
+void Remove(std::string_view name);
+
+}  // namespace FileStore
+}  // namespace engine

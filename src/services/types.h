@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+struct EngineSetup;
+}
+
+namespace services {
+
+/// Adds this layer's types, and its start hooks, to the setup of an engine.
+void Register(engine::EngineSetup& setup);
+
+}  // namespace services

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "app/options.h"
+#include "engine/runtime/engine.h"
+
+namespace drive {
+
+/// The real game without a window, at 60 virtual frames a second.
+class Driver {
+ public:
+  static constexpr int kFramesPerSecond = 60;
+
+  /// Lets a test add types or asset folders before the engine starts.
+  using Customise = std::function<void(engine::EngineSetup&)>;
+
+  /// Starts the first scene. Without a data folder in `options`, it plays in a temporary one.
+  explicit Driver(app::Options options, const Customise& customise = {});
+  ~Driver();
+
+  engine::Engine& GetEngine() { return *_engine; }
+  engine::VirtualClock& GetClock() { return *_clock; }
+  const app::Options& GetOptions() const { return _options; }
+
+  void RunFrame();
+  void Wait(double seconds);
+
+  /// Runs frames until `condition` holds; false when it still does not after that many seconds.
+  bool WaitUntil(const std::function<bool()>& condition, double seconds);
+
+  /// Leaves the application while the wall clock runs on, and comes back.
+  void Pause(double seconds);
+
+  /// Runs one line of the protocol. The answer is a map whose "ok" says whether it worked.
+  engine::Node Execute(std::string_view line);
+
+ private:
+  app::Options _options;
+  std::unique_ptr<class TemporaryFolder> _temporaryData;
+  std::shared_ptr<engine::VirtualClock> _clock;
+  std::unique_ptr<engine::Engine> _engine;
+};
+
+}  // namespace drive
