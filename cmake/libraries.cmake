@@ -15,3 +15,10 @@ set_target_properties(PkgConfig::WRAPPED PROPERTIES INTERFACE_COMPILE_OPTIONS ""
 
 add_library(ostrel_wrapped_libraries INTERFACE)
 target_link_libraries(ostrel_wrapped_libraries INTERFACE PkgConfig::WRAPPED)
+
+# The fonts stay where their packages put them.
+find_file(OSTREL_LATIN_FONT Lato-Black.ttf PATHS /usr/share/fonts PATH_SUFFIXES truetype/lato lato TTF REQUIRED)
+find_file(OSTREL_CHINESE_FONT wqy-microhei.ttc
+  PATHS /usr/share/fonts PATH_SUFFIXES truetype/wqy wqy-microhei wenquanyi/wqy-microhei REQUIRED)
+configure_file(cmake/font_files.h.in generated/font_files.h)
+set_source_files_properties(src/engine/ui/text/font.cpp PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_BINARY_DIR}/generated)

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/base/ref.h"
+#include "engine/math/rect.h"
+#include "engine/render/color32.h"
+
+namespace engine {
+
+class Texture;
+
+/// The triangles of one graphic, in its own space.
+class GraphicMesh {
+ public:
+  struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color32 color;
+  };
+
+  /// Where the atlas is plain white.
+  static constexpr Vec2 kWhiteUv{0, 0};
+
+  void Clear();
+
+  /// Without `uv`, on the atlas, the vertex is of the plain colour. Vertices are numbered from 0.
+  void AddVertex(Vec2 position, Color color, Vec2 uv = kWhiteUv) {
+    _vertices.push_back({position, uv, ToColor32(color)});
+  }
+  void AddTriangle(int a, int b, int c);
+  void AddQuad(const Rect& rect, Color color, const Rect& uv = {});
+
+  /// Nine quads: the corners keep their size, `border` on the screen and `uvBorder` in the texture, and the rest
+  /// stretches. Corners too large for the rectangle shrink.
+  void AddSliced(const Rect& rect, Vec2 border, Color color, const Rect& uv, Vec2 uvBorder);
+
+  /// Cuts away what lies beyond the line through `point`, on the side that `outward` points to.
+  void Cut(Vec2 point, Vec2 outward);
+
+  /// Cuts away all but a sector around `centre` that starts straight up and runs clockwise for `turns`, from 0 to 1.
+  void KeepSector(Vec2 centre, float turns);
+
+  const std::vector<Vertex>& Vertices() const { return _vertices; }
+  const std::vector<std::uint32_t>& Indices() const { return _indices; }
+
+  /// Empty for the atlas. A texture of its own costs a draw call, and another to go back.
+  const Ref<Texture>& GetTexture() const { return _texture; }
+  void SetTexture(const Ref<Texture>& texture) { _texture = texture; }
+
+ private:
+  /// Appends what `Cut` would leave of the triangles whose indices lie in `begin` to `end`.
+  void AppendCut(std::size_t begin, std::size_t end, Vec2 point, Vec2 outward);
+  void DropIndices(std::size_t begin, std::size_t end);
+
+  std::vector<Vertex> _vertices;
+  std::vector<std::uint32_t> _indices;
+  Ref<Texture> _texture;
+};
+
+}  // namespace engine
