@@ -1,0 +1,45 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+/// What one view draws: culled, sorted, and merged into one piece of geometry with a run of it for each draw call.
+class RenderQueue {
+ public:
+  struct Batch {
+    DrawState state;
+    uint32_t firstIndex = 0, indexCount = 0;
+  };
+
+  /// Replaces the queue with those of `renderers` on `layers` that `view` sees. A shadow's view gets those that cast
+  /// one, as a single batch.
+  void Build(std::span<Renderer* const> renderers, LayerMask layers, const View& view);
+
+  const Geometry& GetGeometry() const { return _geometry; }
+  /// The opaque ones come first.
+  const std::vector<Batch>& Batches() const { return _batches; }
+  /// Round the lit things in the queue: where shadows can show.
+  const Extent& Receivers() const { return _receivers; }
+
+ private:
+  struct Item {
+    Renderer* renderer;
+    DrawState state;
+    float depth;
+    size_t place;  ///< In the list of renderers; breaks ties the same way in every frame.
+  };
+
+  void Sort();
+  void Merge(const View& view);
+
+  std::vector<Item> _items;
+  Geometry _geometry;
+  std::vector<Batch> _batches;
+  Extent _receivers;
+};
+
+}  // namespace engine

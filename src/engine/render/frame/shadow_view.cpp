@@ -1,0 +1,50 @@
+#include "engine/render/frame/shadow_view.h"
+
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace engine {
+namespace {
+
+constexpr float kCasterReach = 25;  ///< How far towards the sun something out of sight may still cast a shadow.
+constexpr float kSizeStep = 1.2f;
+constexpr float kMargin = 0.25f;
+
+/// Lines the map up with the world's Z axis, along which rooms are long, unless the sun shines that way.
+Mat4 SunPose(const Vec3& direction) {
+  const Vec3 hint = std::abs(direction.z) < 0.95f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
+  const Vec3 right = glm::normalize(glm::cross(hint, direction));
+  return Mat4(glm::mat3(right, glm::cross(direction, right), direction));
+}
+
+}  // namespace
+
+std::optional<View> FitShadowView(const View& camera, const Extent& receivers, const Vec3& sunDirection, float distance,
+                                  int mapSize) {
+  const Mat4 pose = SunPose(sunDirection), toSun = glm::transpose(pose);
+  const std::array<Vec3, 8> corners = camera.Corners(distance);
+  const float bottom = receivers.min.y - kMargin, top = receivers.max.y + kMargin;
+
+  // Most of a camera's volume is air above the rooms or lies under their floor, so its edges are cut to their height.
+  Extent seen;
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 from = corners[corner];
+    if (from.y >= bottom && from.y <= top) seen.Add(Vec3(toSun * Vec4(from, 1)));
+    for (const int bit : {1, 2, 4}) {
+      const Vec3 to = corners[corner | bit];
+      for (const float height : {bottom, top})
+        if ((from.y < height) != (to.y < height))
+          seen.Add(Vec3(toSun * Vec4(glm::mix(from, to, (height - from.y) / (to.y - from.y)), 1)));
+    }
+  }
+  const Extent whole = receivers.Transformed(toSun);
+  seen = {glm::max(seen.min, whole.min) - kMargin, glm::min(seen.max, whole.max) + kMargin};
+  if (glm::any(glm::greaterThan(seen.min, seen.max))) return std::nullopt;
+
+  const Vec2 steps = glm::ceil(glm::log(Vec2(seen.max - seen.min)) / std::log(kSizeStep));
+  const Vec2 size = glm::pow(Vec2(kSizeStep), steps), texel = size / static_cast<float>(mapSize);
+  const Vec2 low = glm::floor((Vec2(seen.Centre()) - size * 0.5f) / texel) * texel, high = low + size;
+  return View(pose, glm::orthoLH_NO(low.x, high.x, low.y, high.y, seen.min.z - kCasterReach, seen.max.z), mapSize, true);
+}
+
+}  // namespace engine

@@ -1,0 +1,155 @@
+#include "engine/render/gl/device.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/frame/shadow_view.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/model_picture.h"
+#include "engine/render/projector.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kShadowMapSize = 1024;
+constexpr int kTallPicture = 1400;  ///< Pixels. From here on the shadow map is twice as fine.
+constexpr size_t kMultisampleTargetsKept = 4;
+constexpr Color kBarColor{0.055f, 0.067f, 0.125f};
+
+void ClearTo(Color color, GLbitfield buffers) {
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(buffers);
+}
+
+}  // namespace
+
+Device::Device() { _shadowMap.emplace(kShadowMapSize); }
+
+void Device::DrawFrame(RenderTexture& screen) {
+  _painter.statistics = {};
+  _textures.Sweep();
+  for (const DrawList::Batch& batch : _interface.Overlay().Batches()) PaintIfPending(batch.texture.Get());
+  for (const auto& [layer, list] : _interface.WorldLists())
+    for (const DrawList::Batch& batch : list.Batches()) PaintIfPending(batch.texture.Get());
+
+  _cameras = Camera::AllEnabled();
+  std::sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
+    return std::pair(!a->target, a->order) < std::pair(!b->target, b->order);
+  });
+  const auto first = std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* camera) { return !camera->target; });
+  if (first == _cameras.end() || !(*first)->clear) {
+    BindTarget(screen);
+    ClearTo(kBlack, GL_COLOR_BUFFER_BIT);
+  }
+  for (const Camera* camera : _cameras) DrawCamera(*camera, camera->target ? *camera->target : screen);
+
+  BindTarget(screen);
+  _painter.DrawOverlay(_interface.Overlay(), screen.Size());
+}
+
+void Device::DrawCamera(const Camera& camera, RenderTexture& destination) {
+  _effects.clear();
+  for (const auto& component : camera.Owner().Components())
+    if (auto* effect = dynamic_cast<ImageEffect*>(component.get()); effect && effect->IsActiveAndEnabled())
+      _effects.push_back(effect);
+
+  // Stage 0 is the bare scene, and each effect makes the next; the last is the destination.
+  const auto stage = [&](size_t index) -> RenderTexture& {
+    return index == _effects.size() ? destination : Scratch(index % _scratch.size(), destination);
+  };
+  DrawScene(camera, stage(0), camera.clear ? nullptr : &destination);
+  for (size_t i = 0; i < _effects.size(); ++i)
+    RunGuarded(_effects[i], [&] { _effects[i]->OnRenderImage(stage(i), stage(i + 1)); });
+}
+
+void Device::DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop) {
+  const View view = camera.GetView();
+  const Shader* replacement = camera.replacementShader.Get();
+  _queue.Build(Renderer::AllEnabled(), camera.cullingMask, view);
+  for (const RenderQueue::Batch& batch : _queue.Batches()) PaintIfPending(batch.state.texture);
+  const LitPass pass = CastShadows(camera, view, destination.Height());
+
+  _projectors.clear();
+  for (Projector* projector : Projector::AllEnabled())
+    if (!replacement && projector->material && camera.cullingMask.Contains(projector->Owner().Layer()))
+      _projectors.push_back(projector);
+
+  const MultisampleTarget& target = BeginMultisampled(destination, camera.background);
+  if (backdrop) _painter.Fill(*backdrop, nullptr);
+  _painter.DrawScene(_queue, view, pass, replacement, _projectors);
+  for (const auto& [layer, list] : _interface.WorldLists())
+    if (camera.cullingMask.Contains(layer)) _painter.DrawInWorld(list, view);
+  target.Resolve(_textures.FramebufferOf(destination));
+  _textures.FinishDrawing(destination);
+}
+
+LitPass Device::CastShadows(const Camera& camera, const View& view, int pixelHeight) {
+  LitPass pass{Sun::CurrentLighting()};
+  const Lighting& lighting = pass.lighting;
+  if (!camera.shadows || camera.replacementShader || lighting.shadowDistance <= 0 || _queue.Receivers().IsEmpty())
+    return pass;
+  if (pixelHeight >= kTallPicture && _shadowMap->Size() == kShadowMapSize) _shadowMap.emplace(2 * kShadowMapSize);
+  pass.shadowMapSize = _shadowMap->Size();
+  pass.shadowView = FitShadowView(view, _queue.Receivers(), lighting.direction, lighting.shadowDistance, pass.shadowMapSize);
+  if (!pass.shadowView) return pass;
+  _shadowQueue.Build(Renderer::AllEnabled(), camera.cullingMask, *pass.shadowView);
+  _shadowMap->Begin();
+  _painter.DrawDepth(_shadowQueue, *pass.shadowView);
+  return pass;
+}
+
+void Device::PaintIfPending(Texture* texture) {
+  auto* destination = dynamic_cast<RenderTexture*>(texture);
+  if (!destination || !destination->pendingPicture) return;
+  const ModelPicture& picture = *std::exchange(destination->pendingPicture, {});
+  const std::vector<Renderer*> renderers = picture.Renderers();
+  const View view = picture.Frame(renderers);
+  _pictureQueue.Build(renderers, LayerMask::All(), view);
+  const MultisampleTarget& target = BeginMultisampled(*destination, kClear);
+  _painter.DrawScene(_pictureQueue, view, {ModelPicture::StudioLight(view)}, nullptr, {});
+  target.Resolve(_textures.FramebufferOf(*destination));
+  _textures.FinishDrawing(*destination);
+}
+
+void Device::Blit(Texture& source, RenderTexture& destination, const Material* material) {
+  BindTarget(destination);
+  _painter.Fill(source, material);
+  _textures.FinishDrawing(destination);
+}
+
+void Device::ShowInWindow(RenderTexture& screen, const PixelRect& viewport) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  ClearTo(kBarColor, GL_COLOR_BUFFER_BIT);
+  glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+  _painter.Fill(screen, nullptr);
+}
+
+void Device::Finish() { glFinish(); }
+
+void Device::BindTarget(RenderTexture& texture) {
+  glBindFramebuffer(GL_FRAMEBUFFER, _textures.FramebufferOf(texture));
+  glViewport(0, 0, texture.Width(), texture.Height());
+}
+
+const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, Color background) {
+  auto& targets = _multisampleTargets;
+  const int width = destination.Width(), height = destination.Height();
+  const auto found = std::find_if(targets.begin(), targets.end(), [&](const auto& target) { return target.Is(width, height); });
+  if (found != targets.end()) {
+    targets.splice(targets.begin(), targets, found);
+  } else {
+    if (targets.size() == kMultisampleTargetsKept) targets.pop_back();
+    targets.emplace_front(width, height);
+  }
+  targets.front().Bind();
+  ClearTo(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return targets.front();
+}
+
+RenderTexture& Device::Scratch(size_t index, const Texture& like) {
+  Ref<RenderTexture>& scratch = _scratch[index];
+  if (!scratch) scratch = RenderTexture::Create(like.Width(), like.Height());
+  if (scratch->Size() != like.Size()) scratch->Reset(like.Width(), like.Height());
+  return *scratch;
+}
+
+}  // namespace engine::gl

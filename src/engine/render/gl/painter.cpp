@@ -1,0 +1,177 @@
+#include "engine/render/gl/painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/render/gl/shader_sources.h"
+#include "engine/render/gl/targets.h"
+#include "engine/render/projector.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr float kShadowBlur = 1.0f;    ///< Texels from a pixel to each of its four looks at the shadow map.
+constexpr float kShadowOffset = 1.5f;  ///< Texels by which a surface is lifted along its normal, clear of its own shadow.
+constexpr float kShadowSlopeBias = 1.5f, kShadowConstantBias = 4;
+
+void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
+
+enum class Depth { Ignore, Test, TestAndWrite };
+
+void SetState(Blend blend, Depth depth, bool twoSided) {
+  SetEnabled(GL_BLEND, blend != Blend::Opaque);
+  if (blend == Blend::Alpha) glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  if (blend == Blend::Additive) glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+  SetEnabled(GL_DEPTH_TEST, depth != Depth::Ignore);
+  glDepthMask(depth == Depth::TestAndWrite);
+  SetEnabled(GL_CULL_FACE, !twoSided);
+}
+
+void SetLight(Program& program, const LitPass& pass) {
+  program.Use();
+  program.Set("toSun", -pass.lighting.direction);
+  program.Set("sunColor", Vec3(pass.lighting.color.ToVec4()));
+  program.Set("skyColor", Vec3(pass.lighting.ambient.ToVec4()));
+  program.Set("groundColor", Vec3(pass.lighting.groundAmbient.ToVec4()));
+  program.Set("shadowMap", ShadowMap::kTextureUnit);
+  program.Set("shadowBlur", kShadowBlur / static_cast<float>(pass.shadowMapSize));
+  // Without shadows every point maps to a corner of the map, and what lies outside it is in the sun.
+  const Mat4 clipToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
+  program.Set("worldToShadow", pass.shadowView ? clipToMap * pass.shadowView->WorldToClip() : Mat4(0));
+  program.Set("shadowOffset", pass.shadowView ? kShadowOffset * pass.shadowView->PixelSize() : 0.0f);
+}
+
+}  // namespace
+
+Painter::Painter(TextureCache& textures)
+    : _textures(textures),
+      _depth(sources::kPlainVertex, sources::kDepthFragment),
+      _colored(sources::kPlainVertex, sources::kColorFragment),
+      _textured(sources::kPlainVertex, sources::kTextureFragment),
+      _lit(sources::kLitVertex, sources::kLitFragment),
+      _litTextured(sources::kLitVertex, sources::kLitFragment, "#define TEXTURED") {
+  _screenQuad.AddQuad({}, kRight, kUp, {});
+  glFrontFace(GL_CW);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+  glPolygonOffset(kShadowSlopeBias, kShadowConstantBias);
+}
+
+Program* Painter::ProgramOf(const Shader* shader) {
+  if (!shader) return nullptr;
+  const auto [entry, isNew] = _programs.try_emplace(shader);
+  try {
+    if (isNew) entry->second = std::make_unique<Program>(sources::kPlainVertex, shader->source);
+  } catch (const Error& error) {
+    Log::Error(fmt::format("Shader '{}' does not compile: {}", shader->Path(), error.what()));
+  }
+  return entry->second.get();
+}
+
+Program& Painter::UnlitProgram(const Shader* shader, const Texture* texture) {
+  Program* own = ProgramOf(shader);
+  return own ? *own : texture ? _textured : _colored;
+}
+
+void Painter::Use(Program& program, const Mat4& worldToClip, const Material& material, Texture* texture) {
+  program.Use();
+  program.Set("worldToClip", worldToClip);
+  program.Set("worldToUv", Mat4(0));
+  program.Set("tiling", material.tiling);
+  program.Set(Material::kColor, material.color.ToVec4());
+  for (const auto& [name, value] : material.floats) program.Set(name, value);
+  for (const auto& [name, value] : material.vectors) program.Set(name, value);
+  for (const auto& [name, value] : material.colors) program.Set(name, value.ToVec4());
+  _textures.Bind(texture);
+  int unit = 0;
+  for (const auto& [name, value] : material.textures) {
+    if (++unit == ShadowMap::kTextureUnit) break;
+    _textures.Bind(value.Get(), unit);
+    program.Set(name, unit);
+  }
+}
+
+void Painter::Draw(uint32_t firstIndex, uint32_t indexCount) {
+  if (indexCount == 0) return;
+  _stream.Draw(firstIndex, indexCount);
+  ++statistics.drawCalls;
+  statistics.triangles += static_cast<int>(indexCount / 3);
+}
+
+void Painter::DrawDepth(const RenderQueue& queue, const View& view) {
+  _stream.Upload(queue.GetGeometry());
+  SetState(Blend::Opaque, Depth::TestAndWrite, false);
+  Use(_depth, view.WorldToClip(), Material::DefaultLit(), nullptr);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  for (const RenderQueue::Batch& batch : queue.Batches()) Draw(batch.firstIndex, batch.indexCount);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void Painter::DrawScene(const RenderQueue& queue, const View& view, const LitPass& pass, const Shader* replacement,
+                        std::span<Projector* const> projectors) {
+  _stream.Upload(queue.GetGeometry());
+  SetLight(_lit, pass);
+  SetLight(_litTextured, pass);
+  auto batch = queue.Batches().begin();
+  uint32_t solidIndices = 0;
+  for (; batch != queue.Batches().end() && !batch->state.IsBlended(); ++batch) {
+    DrawBatch(*batch, view, replacement);
+    solidIndices += batch->indexCount;
+  }
+  for (const Projector* projector : projectors) Project(*projector, view, solidIndices);
+  for (; batch != queue.Batches().end(); ++batch) DrawBatch(*batch, view, replacement);
+}
+
+void Painter::DrawBatch(const RenderQueue::Batch& batch, const View& view, const Shader* replacement) {
+  const auto& [material, texture, twoSided, fading] = batch.state;
+  const Shader* shader = replacement ? replacement : material->shader.Get();
+  Program& program = shader || material->unlit ? UnlitProgram(shader, texture) : texture ? _litTextured : _lit;
+  SetState(fading ? Blend::Alpha : material->blend, material->blend == Blend::Opaque ? Depth::TestAndWrite : Depth::Test,
+           twoSided);
+  Use(program, view.WorldToClip(), *material, texture);
+  Draw(batch.firstIndex, batch.indexCount);
+}
+
+void Painter::Project(const Projector& projector, const View& view, uint32_t indexCount) {
+  const Material& material = *projector.material;
+  Program& program = UnlitProgram(material.shader.Get(), material.texture.Get());
+  SetState(material.blend, Depth::Test, false);
+  Use(program, view.WorldToClip(), material, material.texture.Get());
+  program.Set("tiling", Vec2(0));
+  program.Set("worldToUv", projector.WorldToUv());
+  Draw(0, indexCount);
+}
+
+void Painter::DrawInWorld(const DrawList& list, const View& view) {
+  SetState(Blend::Alpha, Depth::Test, true);
+  DrawBatches(list, view.WorldToClip(), false);
+}
+
+void Painter::DrawOverlay(const DrawList& list, Vec2 screenSize) {
+  SetState(Blend::Alpha, Depth::Ignore, true);
+  DrawBatches(list, glm::scale(glm::translate(Mat4(1), {-1, -1, 0}), {2.0f / screenSize, 0}), true);
+}
+
+void Painter::DrawBatches(const DrawList& list, const Mat4& worldToClip, bool clipped) {
+  if (list.Batches().empty()) return;
+  _stream.Upload(list);
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Use(_textured, worldToClip, Material::DefaultTransparent(), batch.texture.Get());
+    if (clipped && batch.clip) {
+      const glm::ivec2 low(glm::round(batch.clip->Min())), high(glm::round(batch.clip->Max()));
+      glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
+      glEnable(GL_SCISSOR_TEST);
+    }
+    Draw(batch.firstIndex, batch.indexCount);
+    glDisable(GL_SCISSOR_TEST);
+  }
+}
+
+void Painter::Fill(Texture& source, const Material* material) {
+  const Material& used = material ? *material : Material::DefaultLit();
+  _stream.Upload(_screenQuad);
+  SetState(Blend::Opaque, Depth::Ignore, true);
+  Use(UnlitProgram(used.shader.Get(), &source), Mat4(1), used, &source);
+  Draw(0, static_cast<uint32_t>(_screenQuad.indices.size()));
+}
+
+}  // namespace engine::gl

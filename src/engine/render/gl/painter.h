@@ -1,0 +1,61 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/render/frame/render_queue.h"
+#include "engine/render/gl/program.h"
+#include "engine/render/gl/texture_cache.h"
+#include "engine/render/gl/vertex_stream.h"
+#include "engine/render/graphics.h"
+#include "engine/render/sun.h"
+
+namespace engine {
+class Projector;
+}
+
+namespace engine::gl {
+
+/// What the lit shaders need to know of a pass.
+struct LitPass {
+  Lighting lighting;
+  std::optional<View> shadowView;  ///< Of the map that is bound; absent for no shadows.
+  int shadowMapSize = 1;
+};
+
+/// Makes every draw call, into whatever framebuffer is bound: it turns materials into programs and state.
+class Painter {
+ public:
+  explicit Painter(TextureCache& textures);
+
+  /// A shader that does not compile is logged once, and drawn as a plain one.
+  bool Accepts(const Shader& shader) { return ProgramOf(&shader); }
+
+  void DrawDepth(const RenderQueue& queue, const View& view);
+  /// The projectors cover the queue's solids, before the blended things are drawn.
+  void DrawScene(const RenderQueue& queue, const View& view, const LitPass& pass, const Shader* replacement,
+                 std::span<Projector* const> projectors);
+  void DrawInWorld(const DrawList& list, const View& view);
+  void DrawOverlay(const DrawList& list, Vec2 screenSize);
+  /// Replaces every pixel of the viewport.
+  void Fill(Texture& source, const Material* material);
+
+  DrawStatistics statistics;
+
+ private:
+  Program* ProgramOf(const Shader* shader);
+  Program& UnlitProgram(const Shader* shader, const Texture* texture);
+  void Use(Program& program, const Mat4& worldToClip, const Material& material, Texture* texture);
+  void DrawBatch(const RenderQueue::Batch& batch, const View& view, const Shader* replacement);
+  void Project(const Projector& projector, const View& view, uint32_t indexCount);
+  void DrawBatches(const DrawList& list, const Mat4& worldToClip, bool clipped);
+  void Draw(uint32_t firstIndex, uint32_t indexCount);
+
+  TextureCache& _textures;
+  VertexStream _stream;
+  Program _depth, _colored, _textured, _lit, _litTextured;
+  std::unordered_map<Ref<const Shader>, std::unique_ptr<Program>> _programs;  ///< Null for one that failed.
+  Geometry _screenQuad;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/gl/object.h"
+
+namespace engine::gl {
+
+/// Where a camera draws before its picture is smoothed into a texture: colour and depth, several samples to a pixel.
+class MultisampleTarget {
+ public:
+  MultisampleTarget(int width, int height);
+
+  bool Is(int width, int height) const { return width == _width && height == _height; }
+  void Bind() const;
+  /// `destination` is a framebuffer of the same size.
+  void Resolve(GLuint destination) const;
+
+ private:
+  int _width, _height;
+  RenderbufferObject _color, _depth;
+  FramebufferObject _framebuffer;
+};
+
+/// The depth of the world as the sun sees it.
+class ShadowMap {
+ public:
+  static constexpr int kTextureUnit = 7;  ///< Past any that a material uses; the map stays bound to it.
+
+  explicit ShadowMap(int size);
+
+  int Size() const { return _size; }
+  /// Makes it the target and empties it.
+  void Begin() const;
+
+ private:
+  int _size;
+  TextureObject _depth;
+  FramebufferObject _framebuffer;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,87 @@
+#include "engine/render/gl/texture_cache.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kRowsAtOnce = 64;  ///< Bounds the memory that converting a large picture takes.
+
+Color32 Premultiplied(Color32 color) { return color * Color32{color.a, color.a, color.a, 255}; }
+
+Color32 Straight(Color32 color) {
+  if (color.a == 0 || color.a == 255) return color;
+  const auto divided = [&](int channel) { return static_cast<uint8_t>(std::min(channel * 255 / color.a, 255)); };
+  return {divided(color.r), divided(color.g), divided(color.b), color.a};
+}
+
+}  // namespace
+
+void TextureCache::Bind(Texture* texture, int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  Refresh(texture && texture->Width() > 0 && texture->Height() > 0 ? *texture : *_white);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+TextureCache::Copy& TextureCache::Refresh(Texture& texture) {
+  Copy& copy = _copies[&texture];
+  glBindTexture(GL_TEXTURE_2D, copy.name);
+  const Bitmap& bitmap = Texture::Storage::Of(texture);
+  PixelRect changed = Texture::Storage::TakeChanges(texture);
+  if (copy.width != bitmap.width || copy.height != bitmap.height) {
+    copy.width = bitmap.width;
+    copy.height = bitmap.height;
+    changed = bitmap.Area();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  }
+  if (!changed.IsEmpty()) {
+    Upload(bitmap, changed);
+    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+  }
+  return copy;
+}
+
+void TextureCache::Upload(const Bitmap& bitmap, const PixelRect& area) {
+  for (int y = area.y; y < area.y + area.height; y += kRowsAtOnce) {
+    const int rows = std::min(kRowsAtOnce, area.y + area.height - y);
+    _rows.assign(static_cast<size_t>(area.width) * rows, ToColor32(kClear));
+    for (int row = 0; row < rows && !bitmap.pixels.empty(); ++row) {
+      const Color32* first = &bitmap.At(area.x, y + row);
+      std::transform(first, first + area.width, _rows.begin() + row * area.width, Premultiplied);
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, y, area.width, rows, GL_RGBA, GL_UNSIGNED_BYTE, _rows.data());
+  }
+}
+
+GLuint TextureCache::FramebufferOf(Texture& texture) {
+  Copy& copy = Refresh(texture);
+  glBindTexture(GL_TEXTURE_2D, 0);
+  Texture::Storage::MoveToDevice(texture);
+  if (!copy.framebuffer) {
+    glBindFramebuffer(GL_FRAMEBUFFER, copy.framebuffer.emplace());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, copy.name, 0);
+  }
+  return *copy.framebuffer;
+}
+
+void TextureCache::FinishDrawing(Texture& texture) {
+  if (!texture.HasMipmaps()) return;
+  Refresh(texture);
+  glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+Bitmap TextureCache::Download(Texture& texture) {
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(texture));
+  Bitmap bitmap(texture.Width(), texture.Height());
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), bitmap.pixels.begin(), Straight);
+  return bitmap;
+}
+
+void TextureCache::Sweep() {
+  std::erase_if(_copies, [](const auto& entry) { return !entry.first; });
+}
+
+}  // namespace engine::gl

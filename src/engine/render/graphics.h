@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/base/event.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+class Camera;
+class InterfaceLists;
+class Material;
+class RenderTexture;
+class Shader;
+class Texture;
+
+/// What drawing one frame took.
+struct DrawStatistics {
+  int drawCalls = 0;
+  int triangles = 0;  ///< Those of shadows included.
+};
+
+/// The door to the graphics device. A game without a screen never opens one, and everything here but `DrawFrame` still
+/// works: plain copies and reads are done in memory.
+namespace Graphics {
+
+/// Stretches `source` over `destination`, through `material` if there is a device to run it, as its "_MainTex".
+void Blit(Texture& source, RenderTexture& destination, const Material* material = nullptr);
+/// The pixels of any texture, readable or not.
+Bitmap Snapshot(Texture& texture);
+
+/// The render texture that `ReadPixels` reads; empty for the screen. Nothing else changes or uses it.
+Ref<RenderTexture> ActiveTarget();
+void SetActiveTarget(Ref<RenderTexture> target);
+/// Throws `ArgumentError` when `area` reaches outside the active target.
+Bitmap ReadPixels(const PixelRect& area);
+
+/// Raised at the start of each frame that is drawn, for the interface to fill the emptied lists.
+Event<InterfaceLists&>& OnDrawInterface();
+
+/// Opens the device on the GL context that is current, which must outlive the engine.
+void Open();
+/// Opens it on a context of its own that needs no display, unless it is open. Throws `Error` when there is no GL.
+void OpenOffscreen();
+/// Whether each frame of the engine draws itself. Needs a device.
+void SetDrawing(bool drawing);
+/// Draws the cameras and the interface as they stand, into `ScreenPicture`. Needs a device.
+void DrawFrame();
+/// Of the last frame that was drawn.
+RenderTexture& ScreenPicture();
+DrawStatistics Statistics();
+/// Copies that frame into `viewport` of the context's own window, with bars round it.
+void ShowInWindow(const PixelRect& viewport);
+/// Waits until the device has done all that it was told.
+void Finish();
+
+/// What `Camera::Render` and `Shader::IsSupported` come down to.
+void Render(Camera& camera);
+bool Accepts(const Shader& shader);
+
+}  // namespace Graphics
+}  // namespace engine

@@ -1,0 +1,59 @@
+#include "engine/render/sprite.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/resources.h"
+#include "engine/base/errors.h"
+#include "engine/storage/file_store.h"
+
+namespace engine {
+namespace {
+
+Ref<Texture> LoadTexture(const std::filesystem::path& file, bool repeats) {
+  std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(file).value_or(""));
+  if (!pixels) throw DataError(fmt::format("{}: not a picture", file.string()));
+  const Ref<Texture> texture = Texture::Create(std::move(*pixels));
+  texture->SetName(file.stem().string());
+  texture->SetMipmaps(true);
+  texture->SetRepeats(repeats);
+  return texture;
+}
+
+}  // namespace
+
+void Sprite::Describe(TypeBuilder<Sprite>& type) {
+  type.Field("texture", &Sprite::_texture).Field("rect", &Sprite::_rect);
+  type.Field("pivot", &Sprite::_pivot).Field("border", &Sprite::_border);
+}
+
+Ref<Sprite> Sprite::Create(Ref<Texture> texture, const Rect& rect, Vec2 pivot) {
+  if (rect.x < 0 || rect.y < 0 || rect.Max().x > texture->Size().x || rect.Max().y > texture->Size().y)
+    throw ArgumentError(fmt::format("A sprite's rectangle reaches outside texture '{}'", texture->Name()));
+  const Ref<Sprite> sprite = Create(texture);
+  sprite->_rect = rect;
+  sprite->_pivot = pivot;
+  return sprite;
+}
+
+Ref<Sprite> Sprite::Create(Ref<Texture> texture) {
+  const Ref<Sprite> sprite = Resources::Create<Sprite>(texture->Name());
+  sprite->_texture = texture;
+  return sprite;
+}
+
+Rect Sprite::GetRect() const { return _rect.value_or(_texture ? Rect::FromCorners({}, _texture->Size()) : Rect{}); }
+
+Rect Sprite::UvRect() const {
+  if (!_rect || !_texture) return {0, 0, 1, 1};
+  return Rect::FromCorners(_rect->Min() / _texture->Size(), _rect->Max() / _texture->Size());
+}
+
+void AddPictureLoaders() {
+  using Path = const std::filesystem::path&;
+  for (const char* extension : {".svg", ".png", ".jpg"}) {
+    Resources::AddLoader(extension, TypeOf<Sprite>(), [](Path file) { return Sprite::Create(LoadTexture(file, false)); });
+    Resources::AddLoader(extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); });
+  }
+}
+
+}  // namespace engine
