@@ -67,7 +67,8 @@ Window::Window(const std::string& title, const Bitmap& icon) {
 
   if (SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, icon.width, icon.height, 32, SDL_PIXELFORMAT_RGBA32)) {
     auto* rows = static_cast<Color32*>(surface->pixels);
-    for (int y = 0; y < icon.height; ++y) std::copy_n(&icon.At(0, icon.height - 1 - y), icon.width, rows + y * icon.width);
+    for (int y = 0; y < icon.height; ++y)
+      std::copy_n(&icon.At(0, icon.height - 1 - y), icon.width, rows + y * icon.width);
     SDL_SetWindowIcon(_window, surface);
     SDL_FreeSurface(surface);
   }
@@ -78,7 +79,8 @@ void Window::Open(const std::string& title, int width, int height, unsigned flag
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // It only ever receives finished pictures.
   _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              flags | SDL_WINDOW_OPENGL);

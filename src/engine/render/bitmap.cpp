@@ -54,7 +54,8 @@ std::optional<Bitmap> Bitmap::Decode(std::string_view bytes) {
   const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr);
   if (!surface || surface->w == 0 || surface->h == 0) return std::nullopt;
   Bitmap bitmap(surface->w, surface->h);
-  for (int y = 0; y < bitmap.height; ++y) std::memcpy(&bitmap.At(0, y), RowOf(*surface, y), bitmap.width * sizeof(Color32));
+  for (int y = 0; y < bitmap.height; ++y)
+    std::memcpy(&bitmap.At(0, y), RowOf(*surface, y), bitmap.width * sizeof(Color32));
   return bitmap;
 }
 
@@ -79,9 +80,10 @@ bool Bitmap::Contains(const PixelRect& area) const {
 Bitmap Bitmap::Cropped(const PixelRect& area) const {
   if (!Contains(area))
     throw ArgumentError(fmt::format("{}x{} pixels at ({}, {}) reach outside a picture of {}x{}", area.width,
-                                        area.height, area.x, area.y, width, height));
+                                    area.height, area.x, area.y, width, height));
   Bitmap cropped(area.width, area.height);
-  for (int y = 0; y < area.height && area.width > 0; ++y) std::copy_n(&At(area.x, area.y + y), area.width, &cropped.At(0, y));
+  for (int y = 0; y < area.height && area.width > 0; ++y)
+    std::copy_n(&At(area.x, area.y + y), area.width, &cropped.At(0, y));
   return cropped;
 }
 

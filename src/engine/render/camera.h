@@ -34,7 +34,8 @@ class Camera final : public ListedBehaviour<Camera> {
   void Render();
 
   float fieldOfView = 60;  ///< Vertical, in degrees.
-  float designAspect = 0;  ///< On a narrower picture the view grows taller, to keep the width that it has at this aspect.
+  float designAspect =
+      0;  ///< On a narrower picture the view grows taller, to keep the width that it has at this aspect.
   bool orthographic = false;
   float orthographicSize = 5;  ///< Half the height.
   float nearPlane = 0.3f, farPlane = 200;

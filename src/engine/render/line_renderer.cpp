@@ -49,7 +49,8 @@ void LineRenderer::Emit(Geometry& geometry, const View& view) {
 void LineRenderer::EmitRibbon(Geometry& geometry, const View& view, int segments) const {
   for (int i = 0; i <= segments; ++i) {
     const Vec3 point = PointAt(i);
-    const Vec3 before = Across(point, point - PointAt(i - 1), view), after = Across(point, PointAt(i + 1) - point, view);
+    const Vec3 before = Across(point, point - PointAt(i - 1), view),
+               after = Across(point, PointAt(i + 1) - point, view);
     const Vec3 mitre = Normalized(before + after);
     const float squareness = std::max({glm::dot(mitre, before), glm::dot(mitre, after), 1 / kLongestMitre});
     const Vec3 side = mitre * (_width / 2 / squareness);
@@ -57,7 +58,8 @@ void LineRenderer::EmitRibbon(Geometry& geometry, const View& view, int segments
     const uint32_t next = geometry.NextVertex();
     geometry.vertices.push_back({point - side, kUp, {along, 1}, Paint()});
     geometry.vertices.push_back({point + side, kUp, {along, 0}, Paint()});
-    if (i > 0) geometry.indices.insert(geometry.indices.end(), {next - 2, next, next + 1, next - 2, next + 1, next - 1});
+    if (i > 0)
+      geometry.indices.insert(geometry.indices.end(), {next - 2, next, next + 1, next - 2, next + 1, next - 1});
   }
 }
 

@@ -21,7 +21,8 @@ void Mesh::SetVertices(std::span<const Vec3> positions) {
 }
 
 void Mesh::SetUv(std::span<const Vec2> uv) {
-  if (uv.size() != _geometry.vertices.size()) throw ArgumentError("A mesh needs one texture coordinate for each vertex");
+  if (uv.size() != _geometry.vertices.size())
+    throw ArgumentError("A mesh needs one texture coordinate for each vertex");
   for (size_t i = 0; i < uv.size(); ++i) _geometry.vertices[i].uv = uv[i];
 }
 

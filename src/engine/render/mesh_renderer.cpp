@@ -2,7 +2,9 @@
 
 namespace engine {
 
-void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) { type.Base<Renderer>().Field("mesh", &MeshRenderer::_mesh); }
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& type) {
+  type.Base<Renderer>().Field("mesh", &MeshRenderer::_mesh);
+}
 
 Ref<Mesh> MeshRenderer::OwnMesh() {
   if (!_ownMesh) _ownMesh = Mesh::Create(Name());

@@ -25,7 +25,8 @@ class Renderer : public ListedBehaviour<Renderer> {
   /// Empty for the default one.
   Ref<Material> SharedMaterial() const { return _material; }
   void SetSharedMaterial(Ref<Material> material) { _material = material; }
-  /// Gives the renderer a copy of its material, on first use, that goes with it. It costs a draw call; a colour does not.
+  /// Gives the renderer a copy of its material, on first use, that goes with it. It costs a draw call; a colour does
+  /// not.
   Ref<Material> OwnMaterial();
 
   Color GetColor() const { return _color; }

@@ -2,7 +2,8 @@
 
 #include "engine/math/math.h"
 
-/// The picture that the player sees, in pixels counted from its bottom left. Without a window it keeps its default size.
+/// The picture that the player sees, in pixels counted from its bottom left. Without a window it keeps its default
+/// size.
 namespace engine::Screen {
 
 inline constexpr int kDefaultWidth = 540, kDefaultHeight = 960;

@@ -25,7 +25,8 @@ void RenderQueue::Build(std::span<Renderer* const> renderers, LayerMask layers, 
     if (!view.Sees(extent)) continue;
     const DrawState state = renderer->State();
     if (view.IsForShadow() && !CastsShadow(*renderer, state)) continue;
-    _items.push_back({renderer, view.IsForShadow() ? DrawState{} : state, view.DepthOf(extent.Centre()), _items.size()});
+    _items.push_back(
+        {renderer, view.IsForShadow() ? DrawState{} : state, view.DepthOf(extent.Centre()), _items.size()});
     if (!state.material->unlit && !state.material->shader) _receivers.Add(extent);
   }
   if (!view.IsForShadow()) Sort();
@@ -33,13 +34,17 @@ void RenderQueue::Build(std::span<Renderer* const> renderers, LayerMask layers, 
 }
 
 void RenderQueue::Sort() {
-  // Solids go from near to far, and floors (which cast no shadow) after the rest, so that hidden pixels are never shaded.
+  // Solids go from near to far, and floors (which cast no shadow) after the rest, so that hidden pixels are never
+  // shaded.
   const auto solidKey = [](const Item& item) {
     const auto& [material, texture, twoSided, fading] = item.state;
     return std::tuple(!material->castShadows, material, texture, twoSided, item.depth, item.place);
   };
-  const auto blendedKey = [](const Item& item) { return std::tuple(item.state.material->order, -item.depth, item.place); };
-  const auto blended = std::partition(_items.begin(), _items.end(), [](const Item& item) { return !item.state.IsBlended(); });
+  const auto blendedKey = [](const Item& item) {
+    return std::tuple(item.state.material->order, -item.depth, item.place);
+  };
+  const auto blended =
+      std::partition(_items.begin(), _items.end(), [](const Item& item) { return !item.state.IsBlended(); });
   std::sort(_items.begin(), blended, [&](const Item& a, const Item& b) { return solidKey(a) < solidKey(b); });
   std::sort(blended, _items.end(), [&](const Item& a, const Item& b) { return blendedKey(a) < blendedKey(b); });
 }

@@ -1,7 +1,8 @@
 #include "engine/render/frame/shadow_view.h"
 
-#include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -44,7 +45,8 @@ std::optional<View> FitShadowView(const View& camera, const Extent& receivers, c
   const Vec2 steps = glm::ceil(glm::log(Vec2(seen.max - seen.min)) / std::log(kSizeStep));
   const Vec2 size = glm::pow(Vec2(kSizeStep), steps), texel = size / static_cast<float>(mapSize);
   const Vec2 low = glm::floor((Vec2(seen.Centre()) - size * 0.5f) / texel) * texel, high = low + size;
-  return View(pose, glm::orthoLH_NO(low.x, high.x, low.y, high.y, seen.min.z - kCasterReach, seen.max.z), mapSize, true);
+  return View(pose, glm::orthoLH_NO(low.x, high.x, low.y, high.y, seen.min.z - kCasterReach, seen.max.z), mapSize,
+              true);
 }
 
 }  // namespace engine

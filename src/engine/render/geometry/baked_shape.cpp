@@ -1,8 +1,9 @@
 #include "engine/render/geometry/baked_shape.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include <cmath>
 #include <functional>
-#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -58,7 +59,8 @@ std::shared_ptr<BakedShape> BakedShape::Of(std::span<const ShapePart> parts) {
     const std::vector<ShapePart>& known = entry->second->_parts;
     if (std::equal(known.begin(), known.end(), parts.begin(), parts.end())) return entry->second;
   }
-  if (cache.size() >= kCacheLimit) std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
+  if (cache.size() >= kCacheLimit)
+    std::erase_if(cache, [](const auto& entry) { return entry.second.use_count() == 1; });
   return cache.emplace(hash, std::make_shared<BakedShape>(parts))->second;
 }
 

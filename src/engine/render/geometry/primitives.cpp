@@ -48,7 +48,7 @@ class PrimitiveBuilder {
   float TakeBevel() {
     const float shortest = 2 * std::min({_half.x, _half.y, _half.z});
     const float bevel = _part.bevel ? std::min(*_part.bevel, shortest * kLargestBevelShare)
- : std::min(kLargestAutomaticBevel, shortest * kAutomaticBevelShare);
+                                    : std::min(kLargestAutomaticBevel, shortest * kAutomaticBevelShare);
     if (bevel >= kSmallestFeature * _detail.tolerance) return bevel;
     if (_detail.forShadow) _half -= bevel * kShadowInset;
     return 0;
@@ -87,7 +87,8 @@ class PrimitiveBuilder {
 
   void Triangle(uint32_t a, uint32_t b, uint32_t c) {
     const auto at = [this](uint32_t index) { return _geometry.vertices[index].position; };
-    if (at(a) != at(b) && at(b) != at(c) && at(c) != at(a)) _geometry.indices.insert(_geometry.indices.end(), {a, b, c});
+    if (at(a) != at(b) && at(b) != at(c) && at(c) != at(a))
+      _geometry.indices.insert(_geometry.indices.end(), {a, b, c});
   }
 
   void Box() {
@@ -142,8 +143,7 @@ class PrimitiveBuilder {
       const float angle = kPi / 2 * static_cast<float>(i) / static_cast<float>(steps);
       profile.emplace_back(std::sin(angle), capHeight * (1 - std::cos(angle)) - _half.y);
     }
-    for (int i = capHeight < _half.y ? steps : steps - 1; i >= 0; --i)
-      profile.push_back(profile[i] * Vec2(1, -1));
+    for (int i = capHeight < _half.y ? steps : steps - 1; i >= 0; --i) profile.push_back(profile[i] * Vec2(1, -1));
     Lathe(std::move(profile), true);
   }
 
@@ -156,7 +156,9 @@ class PrimitiveBuilder {
       return Vec3(std::sin(angle), 1, std::cos(angle));
     };
     const Vec3 radii(_half.x, 1, _half.z);
-    const auto place = [&](Vec2 point, uint32_t side) { return outwards(side) * radii * Vec3(point.x, point.y, point.x); };
+    const auto place = [&](Vec2 point, uint32_t side) {
+      return outwards(side) * radii * Vec3(point.x, point.y, point.x);
+    };
     const auto addCircle = [&](Vec2 point, Vec2 along) {
       for (uint32_t side = 0; side < sides; ++side)
         _geometry.vertices.push_back({place(point, side), outwards(side) / radii * Vec3(along.y, -along.x, along.y)});
@@ -165,7 +167,8 @@ class PrimitiveBuilder {
       if (i == 0 || i + 1 == profile.size()) return Vec2(i == 0 ? 1 : -1, 0);
       const Vec2 scale(_half.x, 1);
       return (glm::normalize((profile[i + 1] - profile[i]) * scale) +
-              glm::normalize((profile[i] - profile[i - 1]) * scale)) / scale;
+              glm::normalize((profile[i] - profile[i - 1]) * scale)) /
+             scale;
     };
 
     for (size_t i = 0; i + 1 < profile.size(); ++i) {

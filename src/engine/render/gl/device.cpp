@@ -35,7 +35,8 @@ void Device::DrawFrame(RenderTexture& screen) {
   std::sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
     return std::pair(!a->target, a->order) < std::pair(!b->target, b->order);
   });
-  const auto first = std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* camera) { return !camera->target; });
+  const auto first =
+      std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* camera) { return !camera->target; });
   if (first == _cameras.end() || !(*first)->clear) {
     BindTarget(screen);
     ClearTo(kBlack, GL_COLOR_BUFFER_BIT);
@@ -89,7 +90,8 @@ LitPass Device::CastShadows(const Camera& camera, const View& view, int pixelHei
     return pass;
   if (pixelHeight >= kTallPicture && _shadowMap->Size() == kShadowMapSize) _shadowMap.emplace(2 * kShadowMapSize);
   pass.shadowMapSize = _shadowMap->Size();
-  pass.shadowView = FitShadowView(view, _queue.Receivers(), lighting.direction, lighting.shadowDistance, pass.shadowMapSize);
+  pass.shadowView =
+      FitShadowView(view, _queue.Receivers(), lighting.direction, lighting.shadowDistance, pass.shadowMapSize);
   if (!pass.shadowView) return pass;
   _shadowQueue.Build(Renderer::AllEnabled(), camera.cullingMask, *pass.shadowView);
   _shadowMap->Begin();
@@ -133,7 +135,8 @@ void Device::BindTarget(RenderTexture& texture) {
 const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, Color background) {
   auto& targets = _multisampleTargets;
   const int width = destination.Width(), height = destination.Height();
-  const auto found = std::find_if(targets.begin(), targets.end(), [&](const auto& target) { return target.Is(width, height); });
+  const auto found =
+      std::find_if(targets.begin(), targets.end(), [&](const auto& target) { return target.Is(width, height); });
   if (found != targets.end()) {
     targets.splice(targets.begin(), targets, found);
   } else {

@@ -9,8 +9,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr float kShadowBlur = 1.0f;    ///< Texels from a pixel to each of its four looks at the shadow map.
-constexpr float kShadowOffset = 1.5f;  ///< Texels by which a surface is lifted along its normal, clear of its own shadow.
+constexpr float kShadowBlur = 1.0f;  ///< Texels from a pixel to each of its four looks at the shadow map.
+constexpr float kShadowOffset =
+    1.5f;  ///< Texels by which a surface is lifted along its normal, clear of its own shadow.
 constexpr float kShadowSlopeBias = 1.5f, kShadowConstantBias = 4;
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
@@ -125,8 +126,8 @@ void Painter::DrawBatch(const RenderQueue::Batch& batch, const View& view, const
   const auto& [material, texture, twoSided, fading] = batch.state;
   const Shader* shader = replacement ? replacement : material->shader.Get();
   Program& program = shader || material->unlit ? UnlitProgram(shader, texture) : texture ? _litTextured : _lit;
-  SetState(fading ? Blend::Alpha : material->blend, material->blend == Blend::Opaque ? Depth::TestAndWrite : Depth::Test,
-           twoSided);
+  SetState(fading ? Blend::Alpha : material->blend,
+           material->blend == Blend::Opaque ? Depth::TestAndWrite : Depth::Test, twoSided);
   Use(program, view.WorldToClip(), *material, texture);
   Draw(batch.firstIndex, batch.indexCount);
 }
