@@ -1,0 +1,60 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/base/event.h"
+#include "engine/math/math.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/layers.h"
+#include "game/level/sight/view_mesh_generator.h"
+#include "game/level/sight/view_outline.h"
+
+namespace engine {
+class Mesh;
+class MeshRenderer;
+class RayFan;
+}  // namespace engine
+
+class FogProjector;
+
+/// What the agent can see, as a mesh for the fog and as a list of objects for `FogCoverable`.
+class FieldOfView final : public engine::Behaviour {
+ public:
+  using ObstacleInfo = Ostrel::ViewOutline::Ray;  ///< Its angle is a world heading.
+  using EdgeInfo = Ostrel::ViewOutline::Edge;
+  using TargetsVisibilityChange = engine::Event<const std::vector<engine::Ref<engine::Transform>>&>;
+
+  static void Describe(engine::TypeBuilder<FieldOfView>& type);
+
+  /// Raised after every search of any field of view, with the targets that it sees.
+  static TargetsVisibilityChange& OnTargetsVisibilityChange();
+
+  /// The level direction of a world heading, or of one relative to the object's.
+  engine::Vec3 DirFromAngle(float angleInDegrees, bool isGlobal) const;
+
+  float viewRadius = 0.0f;
+  float viewAngle = 0.0f;
+  float viewDepth = 0.0f;  ///< How far the view reaches into a wall, so that its face is lit.
+  engine::LayerMask targetMask;
+  engine::LayerMask obstacleMask;
+  std::vector<engine::Ref<engine::Transform>> visibleTargets;
+  int meshResolution = 0;  ///< Steps of the fan.
+  int edgeResolveIterations = 0;
+  float edgeDstThreshold = 0.0f;
+  engine::Ref<engine::MeshRenderer> viewMeshFilter;
+  engine::Ref<FogProjector> fogProjector;  ///< The scene's when left empty.
+  float updateDistance = 1.0f;             ///< How far it moves before the fog is refreshed.
+
+ private:
+  void OnEnable() override;
+  void OnLateUpdate() override;
+
+  engine::Routine FindTargetsWithDelay(float delay);
+  void FindVisibleTargets();
+  ObstacleInfo FindObstacles(const engine::RayFan& fan, float globalAngle) const;
+  void DrawFieldOfView();
+
+  engine::Ref<engine::Mesh> viewMesh;
+  Ostrel::ViewMeshGenerator::ViewMeshData _outline;
+  engine::Vec3 lastUpdatePos{};
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+namespace engine {
+class Material;
+class Projector;
+class RenderTexture;
+class Shader;
+}  // namespace engine
+
+class BoolReference;
+
+/// Throws the fog camera's picture of the agent's view onto the level. It also sets the fog switch, from the player's
+/// A/B group.
+class FogProjector final : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeBuilder<FogProjector>& type);
+
+  /// Takes the fog camera's latest picture and keeps the one before it.
+  void UpdateFog();
+  /// Cross-fades from the picture before to the latest.
+  engine::Routine Blend();
+
+ private:
+  void OnEnable() override;
+  engine::Ref<engine::RenderTexture> MakeCopyTarget() const;
+
+  engine::Ref<engine::RenderTexture> fogTexture;  ///< What the fog camera draws into.
+  engine::Ref<engine::RenderTexture> projecTexture;
+  engine::Ref<engine::RenderTexture> oldTexture;
+  engine::Ref<engine::Shader> blurShader;
+  int upsample = 2;
+  engine::Ref<engine::Material> blurMaterial;
+  float blur = 1.0f;
+  engine::Ref<engine::Projector> projector;
+  float blendSpeed = 1.0f;
+  float blend = 0.0f;
+  engine::Ref<BoolReference> _fowActivate;
+};
