@@ -1,7 +1,14 @@
 #include "engine/types.h"
 
+#include "engine/animation/bezier_path.h"
+#include "engine/animation/skeletal_player.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
+#include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/step_smoothing.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
@@ -20,6 +27,8 @@ namespace engine {
 
 void RegisterTypes(TypeRegistry& types) {
   types.Add<SceneObject, Behaviour, Transform, RectTransform, Template, TextAsset>();
+  types.Add<Collider, BoxCollider, SphereCollider, CapsuleCollider, Rigidbody, Joint, StepSmoothing>();
+  types.Add<AnimationClip, AnimatorController, Animator, SkeletalPlayer, BezierPath, AudioClip, AudioSource>();
   types.Add<Texture, RenderTexture, Sprite, ModelPicture, Shader, Material, Mesh, Camera, Sun, Projector, Renderer,
             Shape, MeshRenderer, LineRenderer, SpriteRenderer, ParticleSystem>();
 }
@@ -27,6 +36,7 @@ void RegisterTypes(TypeRegistry& types) {
 void RegisterLoaders() {
   AddPictureLoaders();
   Shader::AddLoader();
+  Resources::AddLoader(".wav", TypeOf<AudioClip>(), &AudioClip::Load);
   Resources::AddLoader(".txt", TypeOf<TextAsset>(), [](const std::filesystem::path& file) {
     const Ref<TextAsset> asset = Resources::Create<TextAsset>();
     asset->text = ReadFile(file).value_or("");

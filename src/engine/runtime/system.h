@@ -11,8 +11,12 @@ class System {
   /// First in the frame: touches, keys and the host's messages.
   virtual void OnInput() {}
 
-  /// In each physics step, after the behaviours' `OnPhysicsStep`.
+  /// In each physics step, before and after the behaviours' `OnPhysicsStep`.
+  virtual void OnBeforeStep() {}
   virtual void OnSimulate() {}
+
+  /// Once a frame, even one without a step. `fraction` is how much of the next step has already passed, from 0 to 1.
+  virtual void OnAfterSteps(float /*fraction*/) {}
 
   /// After the updates and routines: tweens and finished web requests.
   virtual void OnAdvance() {}

@@ -14,6 +14,17 @@ class RectTransform;
 /// What stays as it is when a transform gets another parent.
 enum class Keep { World, Local };
 
+/// Hears of a transform's changes, where asking every transform for its version would cost too much.
+class TransformWatcher {
+ public:
+  /// The transform, or one above it, has changed for the first time since its world values were last asked for. The
+  /// change may still be under way: take a note and no more.
+  virtual void OnTransformChanged() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 /// An object's place in space and in the tree. World values are worked out when they are asked for.
 class Transform : public Component {
  public:
@@ -62,6 +73,10 @@ class Transform : public Component {
   /// Differs from its last value when the transform, or one above it, has changed since. Never 0.
   std::uint32_t WorldVersion() const { return LocalToWorld(), _worldVersion; }
 
+  /// A watcher must be removed before it is destroyed.
+  void AddWatcher(TransformWatcher& watcher) { _watchers.push_back(&watcher); }
+  void RemoveWatcher(TransformWatcher& watcher) { std::erase(_watchers, &watcher); }
+
   /// Null for a root.
   Transform* Parent() const { return _parent; }
   Transform& Root();
@@ -106,6 +121,7 @@ class Transform : public Component {
   Vec3 _localScale{1};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  std::vector<TransformWatcher*> _watchers;
 
   mutable bool _stale = true;  ///< When set, it is set in every descendant too.
   mutable std::uint32_t _worldVersion = 0;

@@ -1,0 +1,90 @@
+#include "engine/audio/mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/audio_source.h"
+
+namespace engine {
+namespace {
+
+constexpr int kSampleRate = 44100;
+constexpr int kSpeakers = 2;
+constexpr int kBufferFrames = 1024;
+/// A sound that is cut off dead clicks.
+constexpr int kFadeOutMilliseconds = 60;
+/// Leaves room for a few sounds to peak together.
+constexpr float kHeadroom = 0.75f;
+constexpr int kAllChannels = -1;
+
+int VolumeOf(const AudioSource& source) {
+  return source.Mute() ? 0 : RoundToInt(Clamp01(source.Volume()) * kHeadroom * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+bool Mixer::Open() { return Global<Mixer>()._open; }
+
+Mixer::Mixer() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    _open = Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferFrames) == 0;
+    if (!_open) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (_open) {
+    Mix_AllocateChannels(kChannels);
+  } else {
+    Log::Info(fmt::format("No sound device, so the game runs silent: {}", SDL_GetError()));
+  }
+}
+
+Mixer::~Mixer() {
+  if (!_open) return;
+  for (const auto& [file, samples] : _samples) Mix_FreeChunk(samples);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void Mixer::Start(AudioSource& source) {
+  if (!_open) return;
+  for (int channel = 0; channel < kChannels; ++channel) {
+    if (_sources[channel] == &source) Release(channel);
+  }
+  Mix_Chunk* samples = SamplesOf(source.Clip()->File());
+  const int channel = Mix_GroupAvailable(kAllChannels);
+  if (!samples || channel < 0) return;
+  Mix_Volume(channel, VolumeOf(source));
+  Mix_PlayChannel(channel, samples, source.Loop() ? -1 : 0);
+  _sources[channel] = source;
+}
+
+void Mixer::OnDraw() {
+  for (int channel = 0; channel < kChannels; ++channel) {
+    const Ref<AudioSource>& source = _sources[channel];
+    if (source && source->IsPlaying()) {
+      Mix_Volume(channel, VolumeOf(*source));
+    } else if (source != Ref<AudioSource>()) {
+      Release(channel);
+    }
+  }
+}
+
+void Mixer::OnPause(bool paused) {
+  if (_open) paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+}
+
+Mix_Chunk* Mixer::SamplesOf(const std::filesystem::path& file) {
+  const auto [place, isNew] = _samples.try_emplace(file);
+  if (isNew) {
+    place->second = Mix_LoadWAV(file.c_str());
+    if (!place->second) Log::Error(fmt::format("{}: {}", file.string(), Mix_GetError()));
+  }
+  return place->second;
+}
+
+void Mixer::Release(int channel) {
+  _sources[channel] = nullptr;
+  // A channel without volume would refuse to fade, and a loop would then hold it for ever.
+  if (Mix_FadeOutChannel(channel, kFadeOutMilliseconds) == 0) Mix_HaltChannel(channel);
+}
+
+}  // namespace engine

@@ -1,0 +1,159 @@
+#include "engine/physics/solver.h"
+
+#include <btBulletDynamicsCommon.h>
+
+#include <vector>
+
+#include "engine/physics/collider_set.h"
+
+namespace engine::physics {
+namespace {
+
+constexpr float kFriction = 0.8f;
+constexpr float kBoxMargin = 0.01f;
+/// Thin limbs of their true inertia whirl and tear at their joints.
+constexpr float kInertiaBoost = 3;
+/// Contacts past this many go on the heap; the default would set aside megabytes.
+constexpr int kPooledContacts = 256;
+
+btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+btTransform ToBullet(Vec3 position, Quat q) { return btTransform({q.x, q.y, q.z, q.w}, ToBullet(position)); }
+Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
+  if (volume.IsRound()) return std::make_unique<btCapsuleShape>(volume.radius, 2 * volume.halfSize.y);
+  auto box = std::make_unique<btBoxShape>(ToBullet(glm::max(volume.halfSize, 2 * kBoxMargin)));
+  box->setMargin(kBoxMargin);
+  return box;
+}
+
+btDefaultCollisionConstructionInfo SmallPools() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = info.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+  return info;
+}
+
+}  // namespace
+
+struct Solver::Solid {
+  btDynamicsWorld& world;
+  const Collider& collider;
+  const void* family;
+  btTransform centerOfMass = btTransform::getIdentity();  ///< From the origin; Bullet's bodies are centred on it.
+  std::vector<std::unique_ptr<btCollisionShape>> parts;
+  btCompoundShape shape{false};
+  std::unique_ptr<btRigidBody> body;
+};
+
+struct Solver::Link {
+  btDynamicsWorld& world;
+  btConeTwistConstraint constraint;
+};
+
+struct Solver::World final : btOverlapFilterCallback {
+  World() {
+    dynamics.getPairCache()->setOverlapFilterCallback(this);
+    dynamics.setForceUpdateAllAabbs(false);
+    // The broad phase's own order depends on addresses, which differ from run to run.
+    dynamics.getDispatchInfo().m_deterministicOverlappingPairs = true;
+  }
+
+  static const Solid& SolidOf(const btBroadphaseProxy& proxy) {
+    return *static_cast<const Solid*>(static_cast<const btCollisionObject*>(proxy.m_clientObject)->getUserPointer());
+  }
+
+  bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override {
+    const Solid &a = SolidOf(*first), &b = SolidOf(*second);
+    if (a.body->isStaticObject() && b.body->isStaticObject()) return false;
+    return a.family != b.family && MayTouch(a.collider, b.collider);
+  }
+
+  btDefaultCollisionConfiguration configuration{SmallPools()};
+  btCollisionDispatcher dispatcher{&configuration};
+  btDbvtBroadphase broadPhase;
+  btSequentialImpulseConstraintSolver impulses;
+  btRigidBody ground{0, nullptr, nullptr};  ///< What a link without a holder hangs from.
+  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadPhase, &impulses, &configuration};
+};
+
+void Solver::Remover::operator()(Solid* solid) const {
+  solid->world.removeRigidBody(solid->body.get());
+  delete solid;
+}
+
+void Solver::Remover::operator()(Link* link) const {
+  link->world.removeConstraint(&link->constraint);
+  delete link;
+}
+
+Solver::Solver() : _world(std::make_unique<World>()) {}
+Solver::~Solver() = default;
+
+Solver::SolidPtr Solver::AddSolid(const SolidSetup& setup) {
+  SolidPtr solid(new Solid{_world->dynamics, *setup.collider, setup.family});
+  Vec3 center(0);
+  for (const Volume& volume : setup.volumes) center += volume.center / static_cast<float>(setup.volumes.size());
+  const btTransform frame = ToBullet(center, setup.pose.rotation);
+  solid->centerOfMass = ToBullet(setup.pose.position, setup.pose.rotation).inverseTimes(frame);
+  for (const Volume& volume : setup.volumes) {
+    solid->shape.addChildShape(frame.inverseTimes(ToBullet(volume.center, glm::quat_cast(volume.axes))),
+                               solid->parts.emplace_back(MakeShape(volume)).get());
+  }
+
+  btVector3 inertia(0, 0, 0);
+  solid->shape.calculateLocalInertia(setup.mass, inertia);
+  btRigidBody::btRigidBodyConstructionInfo info(setup.mass, nullptr, &solid->shape, inertia * kInertiaBoost);
+  info.m_startWorldTransform = frame;
+  info.m_friction = kFriction;
+  solid->body = std::make_unique<btRigidBody>(info);
+  solid->body->setUserPointer(solid.get());
+  _world->dynamics.addRigidBody(solid->body.get());
+  return solid;
+}
+
+Solver::LinkPtr Solver::AddLink(Solid& limb, Solid* holder, float swing, float twist) {
+  btRigidBody& other = holder ? *holder->body : _world->ground;
+  // Bullet twists about a frame's X axis, which so has to run along the limb.
+  const Vec3 length = FromBullet(limb.centerOfMass.getOrigin());
+  const btTransform inLimb = ToBullet(-length, FromToRotation(kRight, Normalized(length) == Vec3(0) ? kUp : length));
+  const btTransform inOther = other.getWorldTransform().inverseTimes(limb.body->getWorldTransform() * inLimb);
+  LinkPtr link(new Link{_world->dynamics, {*limb.body, other, inLimb, inOther}});
+  link->constraint.setLimit(swing * kDegToRad, swing * kDegToRad, twist * kDegToRad);
+  _world->dynamics.addConstraint(&link->constraint);
+  return link;
+}
+
+void Solver::Place(Solid& solid, Pose pose) {
+  solid.body->setCenterOfMassTransform(ToBullet(pose.position, pose.rotation) * solid.centerOfMass);
+  _world->dynamics.updateSingleAabb(solid.body.get());
+}
+
+void Solver::Drive(Solid& solid, Motion motion, Vec3 gravity, float drag, float angularDrag) {
+  solid.body->setLinearVelocity(ToBullet(motion.velocity));
+  solid.body->setAngularVelocity(ToBullet(motion.angularVelocity));
+  solid.body->setGravity(ToBullet(gravity));
+  solid.body->setDamping(1 - std::exp(-drag), 1 - std::exp(-angularDrag));
+  solid.body->activate();
+}
+
+Solver::Pose Solver::PoseOf(const Solid& solid) {
+  const btTransform frame = solid.body->getWorldTransform() * solid.centerOfMass.inverse();
+  const btQuaternion q = frame.getRotation();
+  return {FromBullet(frame.getOrigin()), Quat(q.w(), q.x(), q.y(), q.z())};
+}
+
+Solver::Motion Solver::MotionOf(const Solid& solid) {
+  return {FromBullet(solid.body->getLinearVelocity()), FromBullet(solid.body->getAngularVelocity())};
+}
+
+Extents Solver::ExtentsOf(const Solid& solid) {
+  btVector3 min, max;
+  solid.body->getAabb(min, max);
+  return {FromBullet(min), FromBullet(max)};
+}
+
+bool Solver::IsAwake(const Solid& solid) { return solid.body->isActive(); }
+
+void Solver::Step(float seconds) { _world->dynamics.stepSimulation(seconds, 0); }
+
+}  // namespace engine::physics
