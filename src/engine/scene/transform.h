@@ -25,6 +25,16 @@ class TransformWatcher {
   ~TransformWatcher() = default;
 };
 
+/// Hears when a transform's world pose changes: once, until that pose has been read again.
+class TransformWatcher {
+ public:
+  /// Must only take note, and leave the scene as it is.
+  virtual void OnTransformStale() = 0;
+
+ protected:
+  ~TransformWatcher() = default;
+};
+
 /// An object's place in space and in the tree. World values are worked out when they are asked for.
 class Transform : public Component {
  public:
@@ -77,6 +87,10 @@ class Transform : public Component {
   void AddWatcher(TransformWatcher& watcher) { _watchers.push_back(&watcher); }
   void RemoveWatcher(TransformWatcher& watcher) { std::erase(_watchers, &watcher); }
 
+  /// A watcher removes itself before it goes.
+  void AddWatcher(TransformWatcher& watcher) { _watchers.push_back(&watcher); }
+  void RemoveWatcher(TransformWatcher& watcher) { std::erase(_watchers, &watcher); }
+
   /// Null for a root.
   Transform* Parent() const { return _parent; }
   Transform& Root();
@@ -121,6 +135,7 @@ class Transform : public Component {
   Vec3 _localScale{1};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
+  std::vector<TransformWatcher*> _watchers;
   std::vector<TransformWatcher*> _watchers;
 
   mutable bool _stale = true;  ///< When set, it is set in every descendant too.
