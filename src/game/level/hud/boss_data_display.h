@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/scene/behaviour.h"
+
+class IntVariable;
+
+namespace engine {
+class Animator;
+class Image;
+}  // namespace engine
+
+namespace Ostrel {
+class MissionController;
+class MissionOrderData;
+}  // namespace Ostrel
+
+namespace Ostrel::UI {
+
+/// The announcement that opens at the door of the boss room.
+class BossDataDisplay final : public engine::Behaviour {
+ public:
+  static void Describe(engine::TypeBuilder<BossDataDisplay>& type);
+
+  /// Shows the boss of the current palette.
+  void NormalDisplayAnim();
+
+  /// Also gives the walk back to the player.
+  void HideAnim();
+  void ResetAllAnimBool();
+  void ForceHide();
+
+  /// Shows the panel and lasts two seconds; hiding it is up to whoever awaits this.
+  engine::Routine ShowThenHide();
+  void UpdateMissionDataFromCurrentStage();
+  void SetMissionData(engine::Ref<MissionOrderData> /*mission*/) {}
+
+ private:
+  void OnWake() override;
+
+  engine::Ref<IntVariable> _currentBuildingId;
+  engine::Ref<MissionController> _missionController;
+  engine::Ref<engine::Image> _image;
+  engine::Ref<engine::Animator> _animator;
+};
+
+}  // namespace Ostrel::UI

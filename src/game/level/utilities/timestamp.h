@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Glisk::Time {
+
+/// Milliseconds since local midnight.
+int GetTimestamp();
+
+}  // namespace Glisk::Time
