@@ -12,7 +12,7 @@ void Collider::Describe(TypeBuilder<Collider>& type) {
 }
 
 void Collider::OnFieldsChanged() {
-  if (_proxy) _proxy->OnTransformChanged();
+  if (_proxy) _proxy->OnTransformStale();
 }
 
 void Collider::OnEnable() {

@@ -2,7 +2,7 @@
 
 namespace engine::physics {
 
-void Proxy::OnTransformChanged() {
+void Proxy::OnTransformStale() {
   if (!std::exchange(stale, true)) set._stale.push_back(this);
 }
 
@@ -23,7 +23,7 @@ Proxy& ColliderSet::Add(Collider& collider) {
   proxy.index = _extents.size();
   _extents.emplace_back();
   collider.GetTransform().AddWatcher(proxy);
-  proxy.OnTransformChanged();
+  proxy.OnTransformStale();
   return proxy;
 }
 

@@ -15,7 +15,7 @@ class ColliderSet;
 struct Proxy final : TransformWatcher {
   Proxy(ColliderSet& set, Collider& collider, std::uint64_t serial) : set(set), collider(collider), serial(serial) {}
 
-  void OnTransformChanged() override;
+  void OnTransformStale() override;
   Volume CurrentVolume() const;
 
   ColliderSet& set;

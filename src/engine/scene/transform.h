@@ -14,17 +14,6 @@ class RectTransform;
 /// What stays as it is when a transform gets another parent.
 enum class Keep { World, Local };
 
-/// Hears of a transform's changes, where asking every transform for its version would cost too much.
-class TransformWatcher {
- public:
-  /// The transform, or one above it, has changed for the first time since its world values were last asked for. The
-  /// change may still be under way: take a note and no more.
-  virtual void OnTransformChanged() = 0;
-
- protected:
-  ~TransformWatcher() = default;
-};
-
 /// Hears when a transform's world pose changes: once, until that pose has been read again.
 class TransformWatcher {
  public:
@@ -87,10 +76,6 @@ class Transform : public Component {
   void AddWatcher(TransformWatcher& watcher) { _watchers.push_back(&watcher); }
   void RemoveWatcher(TransformWatcher& watcher) { std::erase(_watchers, &watcher); }
 
-  /// A watcher removes itself before it goes.
-  void AddWatcher(TransformWatcher& watcher) { _watchers.push_back(&watcher); }
-  void RemoveWatcher(TransformWatcher& watcher) { std::erase(_watchers, &watcher); }
-
   /// Null for a root.
   Transform* Parent() const { return _parent; }
   Transform& Root();
@@ -135,7 +120,6 @@ class Transform : public Component {
   Vec3 _localScale{1};
   Transform* _parent = nullptr;
   std::vector<Transform*> _children;
-  std::vector<TransformWatcher*> _watchers;
   std::vector<TransformWatcher*> _watchers;
 
   mutable bool _stale = true;  ///< When set, it is set in every descendant too.
