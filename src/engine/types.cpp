@@ -22,6 +22,7 @@
 #include "engine/scene/behaviour.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/storage/file_store.h"
+#include "engine/ui/types.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ void RegisterTypes(TypeRegistry& types) {
   types.Add<AnimationClip, AnimatorController, Animator, SkeletalPlayer, BezierPath, AudioClip, AudioSource>();
   types.Add<Texture, RenderTexture, Sprite, ModelPicture, Shader, Material, Mesh, Camera, Sun, Projector, Renderer,
             Shape, MeshRenderer, LineRenderer, SpriteRenderer, ParticleSystem>();
+  RegisterInterfaceTypes(types);
 }
 
 void RegisterLoaders() {

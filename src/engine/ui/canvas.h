@@ -30,7 +30,7 @@ class Canvas final : public Widget {
   /// The outermost canvas around this one, or this one.
   Canvas& RootCanvas();
 
-  /// Follows the screen's size and the object's place in the tree. The toolkit calls it in every frame.
+  /// Follows a change of the screen's size. The toolkit calls it in every frame.
   void Fit();
 
   void Affect(Appearance& appearance) const override;

@@ -7,8 +7,6 @@ namespace engine {
 /// Hides, from eyes and fingers, whatever of the objects below it lies outside its rectangle. For overlay canvases.
 class Clip final : public Widget {
  public:
-  static void Describe(TypeBuilder<Clip>& type);
-
   void Affect(Appearance& appearance) const override;
 };
 

@@ -23,7 +23,7 @@ class Graphic : public Widget {
   void SetColor(Color color) { Change(_color, color); }
 
   /// Whether it takes the touches inside its rectangle, however transparent it is. Unless told, it does when its own
-  /// object handles presses, clicks or drags.
+  /// object has a pointer handler or a hit filter.
   bool HitTarget() const;
   void SetHitTarget(bool hitTarget) { _hitTarget = hitTarget; }
 

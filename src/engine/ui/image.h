@@ -33,8 +33,7 @@ class Image final : public Graphic {
 
   Ref<Sprite> _sprite;
   bool _stretch = false;  ///< The sprite fills the rectangle instead of keeping its proportions.
-  float _slice = 0;  ///< Above 0, a frame of so many sprite pixels is drawn as many units wide, and the rest stretches.
-  float _radius = 0;  ///< At most half the shorter side, so any large number makes a pill or a disc.
+  float _radius = 0;      ///< At most half the shorter side, so any large number makes a pill or a disc.
   float _border = 0;
   Color _borderColor;
   float _lip = 0;

@@ -24,7 +24,7 @@ class LayoutGroup : public Widget {
 
  protected:
   struct Item {
-    RectTransform* rect;  ///< Only compared, once the call that found it has returned.
+    Ref<RectTransform> rect;
     Vec2 size;
 
     bool operator==(const Item&) const = default;

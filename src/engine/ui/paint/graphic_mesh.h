@@ -32,9 +32,9 @@ class GraphicMesh {
   void AddTriangle(int a, int b, int c);
   void AddQuad(const Rect& rect, Color color, const Rect& uv = {});
 
-  /// Nine quads: the corners keep their size, `border` on the screen and `uvBorder` in the texture, and the rest
-  /// stretches. Corners too large for the rectangle shrink.
-  void AddSliced(const Rect& rect, Vec2 border, Color color, const Rect& uv, Vec2 uvBorder);
+  /// Nine quads: the frame keeps its width, `border` on the screen and `uvBorder` in the texture (left, bottom, right,
+  /// top), and the rest stretches. A frame too wide for the rectangle shrinks.
+  void AddSliced(const Rect& rect, Vec4 border, Color color, const Rect& uv, Vec4 uvBorder);
 
   /// Cuts away what lies beyond the line through `point`, on the side that `outward` points to.
   void Cut(Vec2 point, Vec2 outward);
@@ -47,12 +47,14 @@ class GraphicMesh {
 
   /// Empty for the atlas. A texture of its own costs a draw call, and another to go back.
   const Ref<Texture>& GetTexture() const { return _texture; }
+  /// Stays true when that texture is destroyed.
+  bool HasOwnTexture() const { return static_cast<const RefBase&>(_texture) != RefBase(); }
   void SetTexture(const Ref<Texture>& texture) { _texture = texture; }
 
  private:
   /// Appends what `Cut` would leave of the triangles whose indices lie in `begin` to `end`.
   void AppendCut(std::size_t begin, std::size_t end, Vec2 point, Vec2 outward);
-  void DropIndices(std::size_t begin, std::size_t end);
+  void DropFirstIndices(std::size_t count);
 
   std::vector<Vertex> _vertices;
   std::vector<std::uint32_t> _indices;

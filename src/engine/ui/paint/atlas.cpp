@@ -1,0 +1,143 @@
+#include "engine/ui/paint/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/global.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr Color32 kTransparent{255, 255, 255, 0};  ///< White, so that filtering adds no dark fringe.
+constexpr int kGap = 1;                            ///< Keeps filtering from reaching a neighbour.
+constexpr int kWhiteSide = 2;
+constexpr int kShelfStep = 8;
+
+constexpr float kGlyphSteps = 4;            ///< To a pixel, for sizes, outlines and pen positions.
+constexpr float kLargestShiftedGlyph = 40;  ///< Pixels. Above this, half a pixel of spacing cannot be seen.
+constexpr float kLargestExactPicture = 160;
+constexpr float kPictureStep =
+    32;  ///< Larger pictures come in these steps, so that one that grows does not flood the atlas.
+
+Bitmap ToBitmap(const Coverage& coverage) {
+  Bitmap bitmap(coverage.width, coverage.height);
+  for (std::size_t i = 0; i < coverage.alpha.size(); ++i) bitmap.pixels[i].a = coverage.alpha[i];
+  return bitmap;
+}
+
+Bitmap DrawDisc(int radius, int thickness) {
+  const int side = 2 * (radius + 2);
+  Bitmap bitmap(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const Vec2 fromMiddle = glm::abs(Vec2(x, y) + 0.5f - side / 2.0f);
+      const float depth = radius - glm::length(glm::max(fromMiddle - 1.0f, Vec2(0)));
+      const float hole = thickness > 0 ? Clamp01(depth - thickness + 0.5f) : 0;
+      bitmap.At(x, y) = ToColor32(kWhite.WithAlpha(Clamp01(depth + 0.5f) - hole));
+    }
+  }
+  return bitmap;
+}
+
+/// The mean of the source's pixels inside `area`, each weighted by its opacity and by how much of it lies inside.
+Color32 Average(const Bitmap& source, const Rect& area) {
+  Vec4 sum(0);
+  for (int y = static_cast<int>(area.y); y < area.Max().y && y < source.height; ++y) {
+    for (int x = static_cast<int>(area.x); x < area.Max().x && x < source.width; ++x) {
+      const Rect part = area.Intersection({static_cast<float>(x), static_cast<float>(y), 1, 1});
+      const Color color = ToColor(source.At(x, y));
+      sum += color.WithAlpha(1).ToVec4() * (color.a * part.width * part.height);
+    }
+  }
+  if (sum.w <= 0) return kTransparent;
+  return ToColor32(Color::FromVec4(sum / sum.w).WithAlpha(sum.w / (area.width * area.height)));
+}
+
+Bitmap Shrink(const Bitmap& source, const Rect& area, glm::ivec2 size) {
+  Bitmap bitmap(size.x, size.y);
+  const Vec2 step = area.Size() / Vec2(size);
+  for (int y = 0; y < size.y; ++y) {
+    for (int x = 0; x < size.x; ++x) {
+      bitmap.At(x, y) = Average(source, {area.x + x * step.x, area.y + y * step.y, step.x, step.y});
+    }
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+Atlas::Atlas(int side) : _texture(Texture::Create(0, 0)), _side(side) {
+  _texture->SetName("Interface atlas");
+  Reset();
+}
+
+Atlas::Region Atlas::GlyphRegion(Glyph glyph, GlyphStyle style) {
+  const int size = RoundToInt(style.size * kGlyphSteps);
+  const int outline = RoundToInt(style.outline * kGlyphSteps);
+  const bool shifts = style.size <= kLargestShiftedGlyph;
+  const int shift = shifts ? static_cast<int>(style.shift * kGlyphSteps) : 0;
+  const Key key{Kind::Glyph, glyph.face << 16 | glyph.index, size, outline, shift};
+  if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
+
+  const Coverage coverage =
+      Global<Font>().Rasterise(glyph, {size / kGlyphSteps, outline / kGlyphSteps, shift / kGlyphSteps});
+  return Insert(key, ToBitmap(coverage), Vec2(coverage.left, coverage.bottom));
+}
+
+Atlas::Region Atlas::DiscRegion(int radius, int thickness) {
+  const Key key{Kind::Disc, 0, radius, thickness, 0};
+  const auto found = _regions.find(key);
+  return found != _regions.end() ? found->second : Insert(key, DrawDisc(radius, thickness));
+}
+
+bool Atlas::Accepts(const Sprite& sprite) {
+  return sprite.Path().starts_with("ui/") && sprite.GetTexture()->IsReadable();
+}
+
+Atlas::Region Atlas::PictureRegion(const Sprite& sprite, Vec2 shownSize) {
+  if (std::max(shownSize.x, shownSize.y) > kLargestExactPicture)
+    shownSize = glm::ceil(shownSize / kPictureStep) * kPictureStep;
+  const glm::ivec2 size = glm::max(glm::round(glm::min(shownSize, sprite.Size())), Vec2(1));
+  const Key key{Kind::Picture, std::hash<std::string>()(sprite.Path()), size.x, size.y, 0};
+  const auto found = _regions.find(key);
+  return found != _regions.end() ? found->second
+                                 : Insert(key, Shrink(sprite.GetTexture()->Pixels(), sprite.GetRect(), size));
+}
+
+Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) {
+  const int width = picture.width + kGap;
+  const int height = (picture.height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
+  if (picture.pixels.empty() || width > _side || height > _side - kShelfStep) return _regions[key] = {};
+
+  auto shelf = std::ranges::find_if(
+      _shelves, [&](const PixelRect& room) { return room.height == height && room.width >= width; });
+  if (shelf == _shelves.end()) {
+    if (_shelvesTop + height > _side) Reset();
+    shelf = _shelves.insert(_shelves.end(), {0, _shelvesTop, _side, height});
+    _shelvesTop += height;
+  }
+  const PixelRect place{shelf->x, shelf->y, picture.width, picture.height};
+  shelf->x += width;
+  shelf->width -= width;
+
+  Bitmap& pixels = _texture->EditPixels(place);
+  for (int y = 0; y < place.height; ++y) std::copy_n(&picture.At(0, y), place.width, &pixels.At(place.x, place.y + y));
+
+  const Vec2 corner(place.x, place.y);
+  const Vec2 size(place.width, place.height);
+  const float side = static_cast<float>(_side);
+  return _regions[key] = {Rect::FromCorners(corner / side, (corner + size) / side), size, offset};
+}
+
+void Atlas::Reset() {
+  Bitmap pixels(_side, _side, kTransparent);
+  for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&pixels.At(0, y), kWhiteSide, Color32{});
+  _texture->SetPixels(std::move(pixels));
+  _regions.clear();
+  _shelves.clear();
+  _shelvesTop = kShelfStep;
+  ++_generation;
+}
+
+}  // namespace engine

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "engine/base/ref.h"
+#include "engine/math/rect.h"
+#include "engine/render/bitmap.h"
+#include "engine/ui/text/font.h"
+
+namespace engine {
+
+class Sprite;
+class Texture;
+
+/// The one texture that nearly all of the interface is drawn from. Glyphs, round corners and icons enter it on first
+/// use, at the size in pixels at which they are shown. When it is full it starts again, empty.
+class Atlas {
+ public:
+  static constexpr int kDefaultSide = 2048;
+
+  struct Region {
+    Rect uv;
+    Vec2 size{0};    ///< Pixels.
+    Vec2 offset{0};  ///< Of a glyph: from its pen to its lower left corner.
+  };
+
+  explicit Atlas(int side = kDefaultSide);
+
+  const Ref<Texture>& GetTexture() const { return _texture; }
+
+  /// Grows each time the atlas starts again, which makes every earlier region worthless.
+  int Generation() const { return _generation; }
+
+  /// The style is rounded, so that near sizes share their pixels.
+  Region GlyphRegion(Glyph glyph, GlyphStyle style);
+
+  /// A white disc, or with a `thickness` a ring, with a transparent margin of one pixel. Its middle two rows and
+  /// columns are alike, so that it can be sliced into a rounded rectangle.
+  Region DiscRegion(int radius, int thickness = 0);
+
+  /// Whether a sprite belongs here: those loaded from "ui/" do, since they are small and never change.
+  static bool Accepts(const Sprite& sprite);
+
+  /// A copy of the sprite that suits being shown at that many pixels.
+  Region PictureRegion(const Sprite& sprite, Vec2 shownSize);
+
+ private:
+  enum class Kind { Glyph, Disc, Picture };
+  using Key = std::tuple<Kind, std::size_t, int, int, int>;
+
+  /// Finds room for the picture, and remembers where. One too large for the atlas gets an empty region.
+  Region Insert(const Key& key, const Bitmap& picture, Vec2 offset = Vec2(0));
+  void Reset();
+
+  Ref<Texture> _texture;
+  int _side;
+  int _generation = 0;
+  std::map<Key, Region> _regions;
+  std::vector<PixelRect> _shelves;  ///< The room left on each row.
+  int _shelvesTop = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/ui/system/canvas_system.h"
+
+#include <algorithm>
+
+#include "engine/base/global.h"
+#include "engine/render/graphics.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/paint/atlas.h"
+
+namespace engine {
+namespace {
+
+/// A layout that resizes itself or its children unsettles its neighbours; this bounds how deep that goes in one frame.
+constexpr int kMostLayoutPasses = 4;
+
+}  // namespace
+
+bool ShownGraphic::Takes(Vec2 point) const {
+  if (!appearance.touchable || (appearance.clip && !appearance.clip->Contains(point))) return false;
+  const RectTransform* rect = graphic->GetTransform().AsRect();
+  if (!rect || !ContainsScreenPoint(*rect, point) || !graphic->HitTarget()) return false;
+  const Ref<HitFilter> filter = graphic->GetComponent<HitFilter>();
+  return !filter || filter->AcceptsHit(point);
+}
+
+Ref<SceneObject> TopmostAt(std::span<const ShownGraphic> graphics, Vec2 point) {
+  for (auto entry = graphics.rbegin(); entry != graphics.rend(); ++entry) {
+    if (entry->Takes(point)) return entry->graphic->Owner();
+  }
+  return {};
+}
+
+CanvasSystem::CanvasSystem() {
+  Input::SetSurface(_router);
+  Graphics::OnDrawInterface().Add(this, [this](InterfaceLists& lists) {
+    // The screen may have been resized, or the scene changed by a tool, since the frame's own layout.
+    OnLayout();
+    _painter.Paint(CollectGraphics(), Global<Atlas>(), lists);
+  });
+}
+
+void CanvasSystem::Add(Canvas& canvas) { _canvases.push_back(canvas); }
+void CanvasSystem::Remove(Canvas& canvas) { std::erase(_canvases, &canvas); }
+void CanvasSystem::Add(LayoutGroup& layout) { _layouts.push_back(layout); }
+void CanvasSystem::Remove(LayoutGroup& layout) { std::erase(_layouts, &layout); }
+
+std::span<const ShownGraphic> CanvasSystem::CollectGraphics() {
+  _shown.clear();
+  for (const Ref<Canvas>& canvas : _canvases) {
+    if (&canvas->RootCanvas() == canvas.Get()) Collect(canvas->GetTransform(), *canvas, {});
+  }
+  std::ranges::sort(_shown, {},
+                    [](const ShownGraphic& entry) { return std::pair(entry.appearance.sortOrder, entry.sequence); });
+  return _shown;
+}
+
+void CanvasSystem::OnLayout() {
+  FitCanvases();
+  bool changed = true;
+  for (int pass = 0; changed && pass < kMostLayoutPasses; ++pass) {
+    changed = false;
+    for (const Ref<LayoutGroup>& layout : _layouts) changed |= layout->RebuildIfChanged();
+  }
+}
+
+void CanvasSystem::FitCanvases() {
+  for (const Ref<Canvas>& canvas : _canvases) canvas->Fit();
+}
+
+void CanvasSystem::Collect(const Transform& transform, const Canvas& canvas, Appearance appearance) {
+  // A panel that is hidden by flattening it is as good as gone.
+  if (transform.LocalScale().x == 0 || transform.LocalScale().y == 0) return;
+
+  const std::size_t first = _shown.size();
+  for (const auto& component : transform.Owner().Components()) {
+    const Behaviour* behaviour = component->AsBehaviour();
+    Widget* widget = behaviour && behaviour->IsActiveAndEnabled() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+    if (!widget) continue;
+    widget->Affect(appearance);
+    if (Graphic* graphic = widget->AsGraphic())
+      _shown.push_back({graphic, &canvas, {}, static_cast<int>(_shown.size())});
+  }
+  for (std::size_t i = first; i < _shown.size(); ++i) _shown[i].appearance = appearance;
+
+  for (const Transform* child : transform.Children()) {
+    if (child->Owner().ActiveSelf()) Collect(*child, canvas, appearance);
+  }
+}
+
+}  // namespace engine

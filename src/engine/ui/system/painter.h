@@ -1,0 +1,24 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/draw_list.h"
+
+namespace engine {
+
+class Atlas;
+struct ShownGraphic;
+
+/// Turns the graphics on show into the renderer's draw lists. Once warm, it allocates nothing.
+class Painter {
+ public:
+  void Paint(std::span<const ShownGraphic> graphics, Atlas& atlas, InterfaceLists& lists);
+
+ private:
+  void PaintOne(const ShownGraphic& shown, Atlas& atlas, InterfaceLists& lists);
+
+  std::vector<DrawVertex> _vertices;
+};
+
+}  // namespace engine
