@@ -38,7 +38,11 @@ class Driver {
   /// Runs one line of the protocol. The answer is a map whose "ok" says whether it worked.
   engine::Node Execute(std::string_view line);
 
+  /// True once broken data has stopped a scene from loading: the game cannot go on.
+  bool HasFailed() const { return _failed; }
+
  private:
+  bool _failed = false;
   app::Options _options;
   std::unique_ptr<class TemporaryFolder> _temporaryData;
   std::shared_ptr<engine::VirtualClock> _clock;

@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "drive/driver.h"
+#include "engine/base/errors.h"
 #include "engine/base/text.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +11,10 @@ int main(int argc, char** argv) {
   try {
     drive::Driver driver(options);
     for (std::string line; std::getline(std::cin, line);) {
-      if (!engine::Trim(line).empty()) std::cout << engine::WriteJson(driver.Execute(line)) << std::endl;
+      if (engine::Trim(line).empty()) continue;
+      const engine::Node answer = driver.Execute(line);
+      std::cout << engine::WriteJson(answer) << std::endl;
+      if (driver.HasFailed()) throw engine::DataError(answer["error"].AsText());
     }
   } catch (const std::exception& error) {
     engine::Log::Error(error.what());

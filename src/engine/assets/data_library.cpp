@@ -1,0 +1,190 @@
+#include "engine/assets/data_library.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/resources.h"
+#include "engine/storage/file_store.h"
+
+namespace engine {
+namespace {
+
+bool IsRemoval(const Node& node) { return node.IsText() && node.AsText() == "remove"; }
+
+/// Maps merge key by key; anything else replaces.
+Node Merge(const Node* under, const Node& over) {
+  if (!under || !under->IsMap() || !over.IsMap()) return over;
+  Node merged = *under;
+  for (const auto& [key, value] : over.Entries()) merged.Set(key, Merge(merged.Find(key), value));
+  return merged;
+}
+
+/// Adds the parameters that `body` declares, each with its argument or else its default.
+void DeclareParameters(const Node& body, const Node& arguments, Variables& variables) {
+  const Node* parameters = body.Find("params");
+  if (!parameters) return;
+  for (const auto& [name, fallback] : parameters->Entries()) {
+    const Node* argument = arguments.Find(name);
+    variables.insert_or_assign(name, argument ? *argument : Expand(fallback, variables));
+  }
+}
+
+Node ExpandBody(Node body, const Variables& variables) {
+  body.Erase("params");
+  body.Erase("fragment");
+  return Expand(body, variables);
+}
+
+}  // namespace
+
+void DataLibrary::ParseFile(std::string_view path) {
+  if (_sources.contains(path) || _tables.contains(path)) return;
+  const std::string fileName = fmt::format("{}.yaml", path);
+  const auto file = Resources::FindFile(fileName);
+  if (!file) return;
+
+  const Node root = ParseYaml(ReadFile(*file).value_or(""), fileName);
+  const Node* entries = root.Find("entries");
+  if (!entries || root.Find("type")) {
+    _sources.emplace(path, Source{.body = root});
+    return;
+  }
+
+  Variables variables;
+  DeclareParameters(root, {}, variables);
+  const Node* defaults = root.Find("defaults");
+  std::vector<std::string> paths;
+  for (const Node::Entry& entry : entries->Entries()) {
+    ForEachCopy(entry.second, variables, [&](const Variables& scope) {
+      paths.push_back(fmt::format("{}/{}", path, Interpolate(entry.first, scope, entry.second)));
+      _sources.emplace(paths.back(), Source{entry.second, defaults ? *defaults : Node(), scope});
+    });
+  }
+  _tables.emplace(path, std::move(paths));
+}
+
+DataLibrary::Source* DataLibrary::FindSource(std::string_view path) {
+  ParseFile(path);
+  const std::size_t slash = path.rfind('/');
+  if (!_sources.contains(path) && slash != path.npos) ParseFile(path.substr(0, slash));
+  const auto found = _sources.find(path);
+  return found == _sources.end() ? nullptr : &found->second;
+}
+
+std::optional<Node> DataLibrary::Load(std::string_view path) {
+  Source* source = FindSource(path);
+  return source ? std::optional(Instantiate(*source, {})) : std::nullopt;
+}
+
+bool DataLibrary::IsFragment(std::string_view path) {
+  const Source* source = FindSource(path);
+  return source && (source->body.Find("fragment") || source->defaults.Find("fragment"));
+}
+
+std::optional<std::vector<std::string>> DataLibrary::EntriesOf(std::string_view path) {
+  ParseFile(path);
+  const auto table = _tables.find(path);
+  return table == _tables.end() ? std::nullopt : std::optional(table->second);
+}
+
+bool DataLibrary::Declares(const Source& source, std::string_view parameter) {
+  return std::ranges::any_of(std::array{&source.defaults, &source.body}, [parameter](const Node* part) {
+    const Node* parameters = part->Find("params");
+    return parameters && parameters->Find(parameter);
+  });
+}
+
+Node DataLibrary::Instantiate(Source& source, const Node& arguments) {
+  const std::string key = WriteJson(arguments);
+  if (const auto known = source.resolvedByArguments.find(key); known != source.resolvedByArguments.end()) {
+    return known->second;
+  }
+  if (source.resolving) source.body.Fail("this is a base of itself");
+
+  Variables variables = source.variables;
+  DeclareParameters(source.defaults, arguments, variables);
+  DeclareParameters(source.body, arguments, variables);
+  const Node defaults = ExpandBody(source.defaults, variables);
+  const Node body = ExpandBody(source.body, variables);
+
+  source.resolving = true;
+  try {
+    const Node resolved = Resolve(body.IsNull() ? defaults : Merge(&defaults, body));
+    source.resolving = false;
+    return source.resolvedByArguments[key] = resolved;
+  } catch (...) {
+    source.resolving = false;
+    throw;
+  }
+}
+
+Node DataLibrary::Resolve(const Node& node) {
+  const Node* base = node.Find("base");
+  const Node arguments = node.Find("with") ? node["with"] : Node();
+  Node unused = arguments;
+  Node resolved = Node::Map();
+  if (base) {
+    const Node bases = base->IsList() ? *base : Node::List({*base});
+    for (const Node& path : bases.Items()) {
+      Source* source = FindSource(path.AsText());
+      if (!source) path.Fail(fmt::format("there is no base \"{}\"", path.AsText()));
+      const Node inherited = Instantiate(*source, arguments);
+      if (resolved.Entries().empty()) {
+        resolved = inherited;
+      } else {
+        Overlay(resolved, inherited);
+      }
+      for (const auto& [name, value] : arguments.Entries()) {
+        if (Declares(*source, name)) unused.Erase(name);
+      }
+    }
+  }
+  for (const auto& [name, value] : unused.Entries()) {
+    value.Fail(base ? fmt::format("the base has no parameter \"{}\"", name) : "\"with\" needs a \"base\" beside it");
+  }
+  Overlay(resolved, node);
+  return resolved.SetOrigin(node.GetOrigin());
+}
+
+void DataLibrary::Overlay(Node& object, const Node& changes) {
+  for (const auto& [key, value] : changes.Entries()) {
+    if (key == "base" || key == "with") continue;
+    const Node* inherited = object.Find(key);
+    if (key == "children") {
+      for (const auto& [path, child] : value.Entries()) OverlayChild(object, path, child);
+    } else if (IsRemoval(value)) {
+      if (!inherited) value.Fail(fmt::format("there is no \"{}\" to remove", key));
+      object.Erase(key);
+    } else if (!value.IsNull() || !inherited || !inherited->IsMap()) {
+      object.Set(key, Merge(inherited, value));
+    }
+  }
+}
+
+void DataLibrary::OverlayChild(Node& parent, std::string_view path, const Node& changes) {
+  const std::size_t slash = path.find('/');
+  const std::string_view name = path.substr(0, slash);
+  Node children = parent.Find("children") ? parent["children"] : Node::Map();
+  // Taking the children out leaves them unshared, so that adding one does not copy them all.
+  parent.Set("children", {});
+
+  const Node* inherited = children.Find(name);
+  if (!inherited && (slash != path.npos || IsRemoval(changes))) {
+    changes.Fail(fmt::format("there is no object \"{}\" to change", name));
+  }
+  if (slash != path.npos) {
+    Node child = *inherited;
+    OverlayChild(child, path.substr(slash + 1), changes);
+    children.Set(name, std::move(child));
+  } else if (IsRemoval(changes)) {
+    children.Erase(name);
+  } else if (!inherited || changes.Find("base") || changes.Find("with")) {
+    children.Set(name, Resolve(changes));
+  } else {
+    Node child = *inherited;
+    Overlay(child, changes);
+    children.Set(name, std::move(child));
+  }
+  parent.Set("children", std::move(children));
+}
+
+}  // namespace engine

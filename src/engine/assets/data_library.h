@@ -1,0 +1,49 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/assets/expansion.h"
+
+namespace engine {
+
+/// Turns the YAML files of the asset folders into plain data: tables split into their entries, parameters filled in and
+/// bases merged. Each file is parsed once.
+class DataLibrary {
+ public:
+  /// Nothing when no file or table entry has that path.
+  std::optional<Node> Load(std::string_view path);
+  bool Has(std::string_view path) { return FindSource(path) != nullptr; }
+  bool IsFragment(std::string_view path);
+
+  /// The paths of a table's entries; nothing when `path` is no table.
+  std::optional<std::vector<std::string>> EntriesOf(std::string_view path);
+
+  /// Merges the bases that an expanded node names.
+  Node Resolve(const Node& node);
+
+ private:
+  /// A file or a table entry as it was written.
+  struct Source {
+    Node body;
+    Node defaults;        ///< Of its table.
+    Variables variables;  ///< Of its table, and of the repeat that made it.
+    std::map<std::string, Node> resolvedByArguments;
+    bool resolving = false;
+  };
+
+  Source* FindSource(std::string_view path);
+  void ParseFile(std::string_view path);
+  static bool Declares(const Source& source, std::string_view parameter);
+  Node Instantiate(Source& source, const Node& arguments);
+  void Overlay(Node& object, const Node& changes);
+  void OverlayChild(Node& parent, std::string_view path, const Node& changes);
+
+  std::map<std::string, Source, std::less<>> _sources;
+  std::map<std::string, std::vector<std::string>, std::less<>> _tables;
+};
+
+}  // namespace engine

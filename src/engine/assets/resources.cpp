@@ -1,0 +1,190 @@
+#include "engine/assets/resources.h"
+
+#include <fmt/format.h>
+
+#include "engine/assets/data_library.h"
+#include "engine/assets/template.h"
+#include "engine/base/errors.h"
+#include "engine/runtime/engine.h"
+#include "engine/scene/tree_builder.h"
+
+namespace engine {
+namespace {
+
+/// The asset, or the part of a template's root, that is a `type`.
+Ref<Object> PartOf(Asset& asset, const Type& type) {
+  if (type.Accepts(asset)) return asset;
+  const auto* tree = dynamic_cast<Template*>(&asset);
+  if (!tree || !tree->Root()) return {};
+  return type.Accepts(*tree->Root()) ? Ref<Object>(tree->Root()) : tree->Root()->GetComponent(type);
+}
+
+const Type& AssetTypeOf(const Node& node, const Type& fallback) {
+  const Node* name = node.Find("type");
+  const Type* type = name ? TypeRegistry::Current().Find(name->AsText()) : &fallback;
+  if (!type) name->Fail(fmt::format("unknown type \"{}\"", name->AsText()));
+  if (!type->IsA(TypeOf<Asset>()) || !type->CanCreate()) node.Fail(fmt::format("{} is no kind of asset", type->Name()));
+  return *type;
+}
+
+}  // namespace
+
+void TextAsset::Describe(TypeBuilder<TextAsset>& type) { type.Field("text", &TextAsset::text); }
+
+Resources::Resources() : _library(std::make_unique<DataLibrary>()) {}
+Resources::~Resources() = default;
+
+Resources& Resources::Current() { return Global<Resources>(); }
+
+Ref<Object> Resources::Load(std::string_view path, const Type& type) {
+  Resources& self = Current();
+  if (const auto known = self._byPath.find(path); known != self._byPath.end()) {
+    for (const Ref<Asset>& asset : known->second) {
+      if (const Ref<Object> part = asset ? PartOf(*asset, type) : nullptr) return part;
+    }
+  }
+
+  for (const Loader& loader : self._loaders) {
+    if (!loader.type->IsA(type)) continue;
+    if (const auto file = FindFile(std::string(path) + loader.extension)) {
+      const Ref<Asset> asset = loader.load(*file);
+      self.Remember(path, *asset);
+      return asset;
+    }
+  }
+  const std::optional<Node> data = self._library->Load(path);
+  return data ? self.LoadFromData(path, *data, type) : nullptr;
+}
+
+Ref<Object> Resources::LoadFromData(std::string_view path, const Node& node, const Type& wanted) {
+  const Type& type = AssetTypeOf(node, TypeOf<Template>());
+  const bool wantsPartOfTemplate = &type == &TypeOf<Template>() && !wanted.IsA(TypeOf<Asset>());
+  if (!type.IsA(wanted) && !wantsPartOfTemplate) return {};
+  for (const Ref<Asset>& loaded : _byPath[std::string(path)]) {
+    if (loaded && &loaded->GetType() == &type) return {};  // A template that lacks the component.
+  }
+
+  // Known by its path before it is read, so that assets may refer to each other.
+  Asset& asset = Create(type, {});
+  Remember(path, asset);
+  Fill(asset, node);
+  return PartOf(asset, wanted);
+}
+
+void Resources::Remember(std::string_view path, Asset& asset) {
+  asset._path = path;
+  asset._name = path.substr(path.rfind('/') + 1);
+  std::vector<Ref<Asset>>& known = _byPath[asset._path];
+  std::erase(known, nullptr);
+  known.push_back(asset);
+}
+
+void Resources::Fill(Asset& asset, Node node) {
+  node.Erase("type");
+  try {
+    if (auto* tree = dynamic_cast<Template*>(&asset)) {
+      TreeBuilder builder(node, asset.Name());
+      tree->_root = builder.Root();
+      builder.ReadFields();
+    } else {
+      asset.GetType().Read(dynamic_cast<void*>(&asset), node);
+    }
+    asset.OnLoaded();
+  } catch (const std::exception& error) {
+    const bool named = asset._path.empty() || dynamic_cast<Template*>(&asset);
+    const std::string message = named ? error.what() : fmt::format("{}, in \"{}\"", error.what(), asset._path);
+    DestroyImmediate(RefBase(&asset));
+    if (message.find(".yaml:") == message.npos) node.Fail(message);
+    throw DataError(message);
+  }
+}
+
+Asset& Resources::Create(const Type& type, std::string name) {
+  if (!type.IsA(TypeOf<Asset>())) throw ArgumentError(fmt::format("{} is no kind of asset", type.Name()));
+  std::unique_ptr<Asset> asset(static_cast<Asset*>(type.CreateObject().release()));
+  asset->_name = std::move(name);
+  return *Current()._assets.emplace_back(std::move(asset));
+}
+
+Asset& Resources::CreateFrom(const Node& node, const Type& type) {
+  Resources& self = Current();
+  const Node data = self._library->Resolve(node);
+  const Type& actual = AssetTypeOf(data, type);
+  if (!actual.IsA(type)) node.Fail(fmt::format("a {} is no {}", actual.Name(), type.Name()));
+
+  // Every object that inherits the same lines of a file shares one asset.
+  const Node::Origin& origin = node.GetOrigin();
+  const std::string key =
+      origin.file ? fmt::format("{}:{}:{}:{}", *origin.file, origin.line, actual.Name(), WriteJson(node)) : "";
+  if (const auto known = self._byPath.find(key); known != self._byPath.end() && known->second.back()) {
+    return *known->second.back();
+  }
+  Asset& asset = Create(actual, actual.Name());
+  self.Fill(asset, data);
+  if (!key.empty()) self._byPath[key] = {asset};
+  return asset;
+}
+
+Asset& Resources::CopyAsset(Asset& original) {
+  Asset& copy = Create(original.GetType(), original.Name());
+  original.GetType().Copy(dynamic_cast<void*>(&copy), dynamic_cast<void*>(&original));
+  copy.OnLoaded();
+  return copy;
+}
+
+bool Resources::Exists(std::string_view path) {
+  Resources& self = Current();
+  return self._library->Has(path) || std::ranges::any_of(self._loaders, [path](const Loader& loader) {
+           return FindFile(std::string(path) + loader.extension).has_value();
+         });
+}
+
+std::vector<std::string> Resources::List(std::string_view folder) {
+  Resources& self = Current();
+  std::vector<std::string> paths = self._library->EntriesOf(folder).value_or(std::vector<std::string>());
+  for (const std::filesystem::path& root : Engine::Current().Setup().assetFolders) {
+    std::error_code missing;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, missing)) {
+      const std::string path = entry.path().lexically_relative(root).replace_extension().generic_string();
+      if (!entry.is_regular_file() || path == "project") continue;
+      if (const auto entries = self._library->EntriesOf(path)) {
+        paths.insert(paths.end(), entries->begin(), entries->end());
+      } else if (Exists(path)) {
+        paths.push_back(path);
+      }
+    }
+  }
+  std::erase_if(paths, [&](const std::string& path) { return self._library->IsFragment(path); });
+  std::ranges::sort(paths);
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
+}
+
+std::optional<Node> Resources::LoadData(std::string_view path) { return Current()._library->Load(path); }
+
+std::optional<std::filesystem::path> Resources::FindFile(std::string_view path) {
+  if (path.starts_with('/') || path.find("..") != path.npos) return std::nullopt;
+  for (const std::filesystem::path& root : Engine::Current().Setup().assetFolders) {
+    std::error_code missing;
+    if (std::filesystem::is_regular_file(root / path, missing)) return root / path;
+  }
+  return std::nullopt;
+}
+
+void Resources::AddLoader(std::string extension, const Type& type, FileLoader loader) {
+  Current()._loaders.push_back({std::move(extension), &type, std::move(loader)});
+}
+
+std::unique_ptr<Asset> Resources::Release(Asset& asset) {
+  // Short-lived assets are the newest.
+  const auto place = std::find_if(_assets.rbegin(), _assets.rend(), [&](auto& owned) { return owned.get() == &asset; });
+  std::unique_ptr<Asset> released = std::move(*place);
+  _assets.erase(std::next(place).base());
+  return released;
+}
+
+void Resources::Clear() {
+  while (!_assets.empty()) Release(*_assets.back()).reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/reflect/node.h"
+
+namespace engine {
+
+/// Puts a tree together from a parser's stream of values.
+class NodeAssembler {
+ public:
+  /// Starts a list or a map, which takes the values added until `Close`.
+  void Open(Node container) {
+    // Trees are walked and freed recursively.
+    constexpr std::size_t kDeepest = 200;
+    if (_open.size() == kDeepest) container.Fail("nested too deeply");
+    _open.push_back({std::move(container), {}});
+  }
+
+  /// Gives the finished container, for the caller to `Add`.
+  Node Close() {
+    Node container = std::move(_open.back().container);
+    _open.pop_back();
+    return container;
+  }
+
+  /// In a map, keys and values take turns.
+  void Add(Node node) {
+    if (_open.empty()) {
+      _root = std::move(node);
+      return;
+    }
+    auto& [container, key] = _open.back();
+    if (container.IsList()) {
+      container.Append(std::move(node));
+    } else if (!key) {
+      if (container.Find(node.AsText())) node.Fail("the key \"" + node.AsText() + "\" is given twice");
+      key = std::move(node);
+    } else {
+      // A block value starts on a later line than its key, which is where a reader looks.
+      container.Set(key->AsText(), std::move(node.SetOrigin(key->GetOrigin())));
+      key.reset();
+    }
+  }
+
+  Node TakeRoot() { return std::move(_root); }
+
+ private:
+  struct Level {
+    Node container;
+    std::optional<Node> key;
+  };
+
+  std::vector<Level> _open;
+  Node _root;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "engine/base/object.h"
+
+namespace engine {
+
+/// The counterpart of each object and component of a tree that is being copied.
+class CopyMap {
+ public:
+  using Pair = std::pair<const Object*, Object*>;
+
+  explicit CopyMap(std::vector<Pair> pairs) : _pairs(std::move(pairs)) { std::ranges::sort(_pairs, {}, &Pair::first); }
+
+  /// Null for an object outside the tree.
+  Object* CopyOf(const Object* original) const {
+    const auto found = std::ranges::lower_bound(_pairs, original, {}, &Pair::first);
+    return found != _pairs.end() && found->first == original ? found->second : nullptr;
+  }
+
+ private:
+  std::vector<Pair> _pairs;
+};
+
+}  // namespace engine

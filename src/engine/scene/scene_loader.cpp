@@ -1,0 +1,44 @@
+#include "engine/scene/scene_loader.h"
+
+#include "engine/assets/resources.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/tree_builder.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+SceneObject& SceneLoader::Build(const std::string& name) {
+  const std::optional<Node> data = Resources::LoadData("scenes/" + name);
+  if (!data) throw DataError(fmt::format("there is no scene \"{}\"", name));
+  for (const auto& [key, value] : data->Entries()) {
+    if (key != "children") value.Fail(fmt::format("a scene has children and nothing else, such as \"{}\"", key));
+  }
+  TreeBuilder builder(*data, name);
+  builder.ReadFields();
+  return builder.Root();
+}
+
+Scene& SceneLoader::Activate(const std::string& name, SceneObject& contents, LoadMode mode) {
+  const std::vector<std::string>& listed = Application::Project().scenes;
+  const auto found = std::ranges::find(listed, name);
+  const int buildIndex = found == listed.end() ? -1 : static_cast<int>(found - listed.begin());
+  return World::Current().AddScene(name, buildIndex, contents, mode);
+}
+
+Promise<Ref<Scene>> SceneLoader::Request(std::string name, LoadMode mode) {
+  return _pending.emplace_back(Pending{std::move(name), mode, {}}).loaded;
+}
+
+void SceneLoader::RunRequests() {
+  for (const Pending& pending : std::exchange(_pending, {})) {
+    try {
+      pending.loaded.Resolve(Activate(pending.name, Build(pending.name), pending.mode));
+    } catch (const DataError& error) {
+      if (pending.mode == LoadMode::Single) throw;
+      Log::Error(error.what());
+      pending.loaded.Reject(std::current_exception());
+    }
+  }
+}
+
+}  // namespace engine

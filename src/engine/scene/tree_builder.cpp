@@ -1,0 +1,195 @@
+#include "engine/scene/tree_builder.h"
+
+#include "engine/reflect/type_registry.h"
+#include "engine/runtime/application.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+/// Runs `read`, adding the object's path to whatever it throws.
+template <class Read>
+void ReadFor(const SceneObject& object, const Node& node, Read read) {
+  try {
+    read();
+  } catch (const DataError& error) {
+    throw DataError(fmt::format("{}, in \"{}\"", error.what(), object.Path()));
+  } catch (const std::exception& error) {
+    node.Fail(fmt::format("{}, in \"{}\"", error.what(), object.Path()));
+  }
+}
+
+/// Minimum X and Y, then maximum X and Y.
+Vec4 ReadAnchors(const Node& node) {
+  static const OrderedMap<std::string_view, Vec4> kNamed = {
+      {"center", {0.5, 0.5, 0.5, 0.5}}, {"top", {0.5, 1, 0.5, 1}},     {"bottom", {0.5, 0, 0.5, 0}},
+      {"left", {0, 0.5, 0, 0.5}},       {"right", {1, 0.5, 1, 0.5}},   {"top-left", {0, 1, 0, 1}},
+      {"top-right", {1, 1, 1, 1}},      {"bottom-left", {0, 0, 0, 0}}, {"bottom-right", {1, 0, 1, 0}},
+      {"fill", {0, 0, 1, 1}},           {"fill-top", {0, 1, 1, 1}},    {"fill-bottom", {0, 0, 1, 0}},
+      {"fill-left", {0, 0, 0, 1}},      {"fill-right", {1, 0, 1, 1}},  {"fill-x", {0, 0.5, 1, 0.5}},
+      {"fill-y", {0.5, 0, 0.5, 1}}};
+  if (node.IsScalar()) {
+    if (!kNamed.contains(node.AsText())) node.Fail(fmt::format("unknown anchor \"{}\"", node.AsText()));
+    return kNamed.at(node.AsText());
+  }
+  if (node.Items().size() != 2) return ReadAs<Vec4>(node);
+  const Vec2 point = ReadAs<Vec2>(node);
+  return {point, point};
+}
+
+void ReadRect(RectTransform& rect, const Node& node) {
+  Vec4 anchors = node.Find("size") ? Vec4(0.5f) : Vec4(0, 0, 1, 1);
+  Vec2 position(0);
+  Vec2 size(0);
+  std::optional<Vec4> inset;
+  for (const auto& [key, value] : node.Entries()) {
+    if (key == "anchor") {
+      anchors = ReadAnchors(value);
+    } else if (key == "pivot") {
+      rect.SetPivot(ReadAs<Vec2>(value));
+    } else if (key == "position") {
+      position = ReadAs<Vec2>(value);
+    } else if (key == "size") {
+      size = ReadAs<Vec2>(value);
+    } else if (key == "inset") {
+      inset = ReadAs<std::optional<Vec4>>(value);
+    } else {
+      value.Fail(fmt::format("a rect has no \"{}\"", key));
+    }
+  }
+  rect.SetAnchors({anchors.x, anchors.y}, {anchors.z, anchors.w});
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(size);
+  if (inset) rect.SetOffsets({inset->x, inset->y}, {-inset->z, -inset->w});
+}
+
+void* InstanceOf(const Object& object) { return const_cast<void*>(dynamic_cast<const void*>(&object)); }
+
+SceneObject& ObjectOf(const Object& object) {
+  if (const auto* component = dynamic_cast<const Component*>(&object)) return component->Owner();
+  if (const auto* sceneObject = dynamic_cast<const SceneObject*>(&object)) return const_cast<SceneObject&>(*sceneObject);
+  throw ArgumentError(fmt::format("\"{}\" is neither a scene object nor a component", object.Path()));
+}
+
+}  // namespace
+
+TreeBuilder::TreeBuilder(const Node& data, std::string name) {
+  try {
+    Build(data, std::move(name), nullptr);
+  } catch (...) {
+    DestroyImmediate(_root);
+    throw;
+  }
+}
+
+TreeBuilder::~TreeBuilder() {
+  if (!_finished) DestroyImmediate(_root);
+}
+
+void TreeBuilder::Build(const Node& data, std::string name, Transform* parent) {
+  const Node* rect = data.Find("rect");
+  const bool withRect = rect || (parent && parent->AsRect() && !data.Find("position"));
+  SceneObject& object = World::Current().CreateDormant(std::move(name), withRect, parent);
+  if (!parent) _root = object;
+
+  ReadFor(object, data, [&] {
+    if (withRect) ReadRect(*object.GetTransform().AsRect(), rect ? *rect : Node());
+    for (const auto& [key, value] : data.Entries()) {
+      if (key != "rect" && key != "children") Configure(object, key, value);
+    }
+  });
+  if (const Node* children = data.Find("children")) {
+    for (const auto& [childName, child] : children->Entries()) Build(child, childName, &object.GetTransform());
+  }
+}
+
+void TreeBuilder::Configure(SceneObject& object, const std::string& key, const Node& value) {
+  Transform& transform = object.GetTransform();
+  if (key == "name") {
+    if (!transform.Parent()) object.SetName(value.AsText());
+  } else if (key == "active") {
+    object._activeSelf = value.AsBool();
+  } else if (key == "tag") {
+    object.SetTag(ReadAs<std::string>(value));
+    const std::vector<std::string>& tags = Application::Project().tags;
+    if (!object.Tag().empty() && std::ranges::find(tags, object.Tag()) == tags.end()) {
+      value.Fail(fmt::format("unknown tag \"{}\"", object.Tag()));
+    }
+  } else if (key == "layer") {
+    object.SetLayer(ReadLayer(value));
+  } else if (key == "position") {
+    transform.SetLocalPosition(ReadAs<Vec3>(value));
+  } else if (key == "rotation") {
+    transform.SetLocalRotation(ReadAs<Quat>(value));
+  } else if (key == "scale") {
+    transform.SetLocalScale(ReadAs<Vec3>(value));
+  } else {
+    const Type* type = TypeRegistry::Current().Find(std::string_view(key).substr(0, key.find('#')));
+    if (!type) value.Fail(fmt::format("unknown type \"{}\"", key));
+    _unread.push_back({&object.Attach(*type), value});
+  }
+}
+
+void TreeBuilder::ReadFields() {
+  for (const Unread& unread : _unread) {
+    Component& component = *unread.component;
+    ReadFor(component.Owner(), unread.fields, [&] {
+      component.GetType().Read(InstanceOf(component), unread.fields, {.object = &component.Owner()});
+    });
+  }
+  for (const Unread& unread : _unread) {
+    ReadFor(unread.component->Owner(), unread.fields, [&] { unread.component->OnFieldsChanged(); });
+  }
+  _finished = true;
+}
+
+SceneObject& TreeBuilder::CopyShape(const SceneObject& original, Transform* parent, std::vector<CopyMap::Pair>& pairs) {
+  SceneObject& copy = World::Current().CreateDormant(original._name, original._transform->AsRect(), parent);
+  copy._tag = original._tag;
+  copy._layer = original._layer;
+  copy._activeSelf = original._activeSelf;
+  copy._components.reserve(original._components.size());
+  pairs.emplace_back(&original, &copy);
+
+  for (const auto& component : original._components) {
+    const Type& type = component->GetType();
+    Component& twin = component.get() == original._transform ? *copy._transform : copy.Attach(type);
+    type.Copy(InstanceOf(twin), InstanceOf(*component));
+    pairs.emplace_back(component.get(), &twin);
+  }
+  copy._transform->OnFieldsChanged();
+  for (const Transform* child : original._transform->Children()) CopyShape(child->Owner(), copy._transform, pairs);
+  return copy;
+}
+
+Object& TreeBuilder::Copy(const Object& original) {
+  std::vector<CopyMap::Pair> pairs;
+  CopyShape(ObjectOf(original), nullptr, pairs);
+
+  std::vector<Component*> components;
+  for (const auto& [from, to] : pairs) {
+    if (&to->GetType() == &TypeOf<SceneObject>()) continue;
+    auto* component = static_cast<Component*>(to);
+    if (component != &component->GetTransform()) components.push_back(component);
+  }
+  const CopyMap copies(std::move(pairs));
+  for (Component* component : components) component->GetType().Remap(InstanceOf(*component), copies);
+  for (Component* component : components) component->OnFieldsChanged();
+  return *copies.CopyOf(&original);
+}
+
+Object& detail::Instantiate(const Object& original, Ref<Transform> parent, const Vec3* position, const Quat* rotation) {
+  Object& copy = TreeBuilder::Copy(original);
+  SceneObject& root = ObjectOf(copy);
+  root.SetName(root.Name() + "(Clone)");
+
+  World& world = World::Current();
+  world.Link(root.GetTransform(), parent.Get(), &world.ActiveScene());
+  if (position) root.GetTransform().SetPosition(*position);
+  if (rotation) root.GetTransform().SetRotation(*rotation);
+  world.Refresh(root);
+  return copy;
+}
+
+}  // namespace engine

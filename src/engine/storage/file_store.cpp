@@ -1,0 +1,71 @@
+#include "engine/storage/file_store.h"
+
+#include <sys/stat.h>
+
+#include "engine/runtime/engine.h"
+#include "engine/storage/file_descriptor.h"
+
+namespace engine {
+namespace {
+
+void WriteAndSync(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
+  const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL, mode);
+  if (!output) throw LastFileError("create", file);
+  while (!bytes.empty()) {
+    const ssize_t written = write(output.Get(), bytes.data(), bytes.size());
+    if (written < 0 && errno != EINTR) throw LastFileError("write", file);
+    if (written > 0) bytes.remove_prefix(written);
+  }
+  if (fsync(output.Get()) != 0) throw LastFileError("sync", file);
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFile(const std::filesystem::path& file) {
+  const FileDescriptor input(file, O_RDONLY);
+  if (!input && errno == ENOENT) return std::nullopt;
+  if (!input) throw LastFileError("open", file);
+
+  std::string bytes;
+  std::array<char, 1 << 16> buffer;
+  while (const ssize_t count = read(input.Get(), buffer.data(), buffer.size())) {
+    if (count < 0 && errno != EINTR) throw LastFileError("read", file);
+    if (count > 0) bytes.append(buffer.data(), count);
+  }
+  return bytes;
+}
+
+void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std::filesystem::perms permissions) {
+  std::error_code reportedByCreate;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), reportedByCreate);
+
+  // One left by a killed run could have wider permissions than this one asks for.
+  const std::filesystem::path temporary = file.string() + ".tmp";
+  unlink(temporary.c_str());
+  try {
+    WriteAndSync(temporary, bytes, static_cast<mode_t>(permissions));
+    if (rename(temporary.c_str(), file.c_str()) != 0) throw LastFileError("replace", file);
+  } catch (const StorageError&) {
+    unlink(temporary.c_str());
+    throw;
+  }
+}
+
+const std::filesystem::path& FileStore::Folder() { return Engine::Current().Setup().dataFolder; }
+
+std::filesystem::path FileStore::PathOf(std::string_view name) {
+  const std::filesystem::path relative = std::filesystem::path(name).relative_path().lexically_normal();
+  if (relative.empty() || *relative.begin() == "..") {
+    throw ArgumentError(fmt::format("\"{}\" is not a file of the data folder", name));
+  }
+  return Folder() / relative;
+}
+
+bool FileStore::Exists(std::string_view name) { return access(PathOf(name).c_str(), F_OK) == 0; }
+
+void FileStore::Remove(std::string_view name) {
+  const std::filesystem::path file = PathOf(name);
+  if (unlink(file.c_str()) != 0 && errno != ENOENT) throw LastFileError("remove", file);
+}
+
+}  // namespace engine
