@@ -135,7 +135,7 @@ std::string Interpolate(std::string_view text, const Variables& variables, const
 }
 
 void ForEachCopy(const Node& node, const Variables& variables, const std::function<void(const Variables&)>& visit) {
-  const Node* condition = node.Find("if");
+  const Node* condition = node.Find("when");
   const auto visitIfWanted = [&](const Variables& scope) {
     if (!condition || IsTrue(Expand(*condition, scope))) visit(scope);
   };
@@ -163,6 +163,10 @@ Node Expand(const Node& node, const Variables& variables) {
   if (node.IsText()) return ExpandText(node, variables);
   if (!node.IsList() && !node.IsMap()) return node;
 
+  if (const Node* value = node.Find("value"); value && node.Entries().size() == 2 && node.Find("repeat")) {
+    return Expand(*value, variables);
+  }
+
   Node result = node.IsList() ? Node::List() : Node::Map();
   result.SetOrigin(node.GetOrigin());
   if (node.IsList()) {
@@ -172,7 +176,7 @@ Node Expand(const Node& node, const Variables& variables) {
     return result;
   }
   for (const Node::Entry& entry : node.Entries()) {
-    if (entry.first == "repeat" || entry.first == "if") continue;
+    if (entry.first == "repeat" || entry.first == "when") continue;
     ForEachCopy(entry.second, variables, [&](const Variables& scope) {
       const std::string key = Interpolate(entry.first, scope, entry.second);
       if (result.Find(key)) entry.second.Fail(fmt::format("the key \"{}\" is given twice", key));

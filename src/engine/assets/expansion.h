@@ -17,7 +17,7 @@ Node Expand(const Node& node, const Variables& variables);
 /// `text` with the variables in it filled in. `where` is for errors.
 std::string Interpolate(std::string_view text, const Variables& variables, const Node& where);
 
-/// Calls `visit` for each copy that the "repeat" and "if" of `node` ask for, with that copy's variables.
+/// Calls `visit` for each copy that the "repeat" and "when" of `node` ask for, with that copy's variables.
 void ForEachCopy(const Node& node, const Variables& variables, const std::function<void(const Variables&)>& visit);
 
 }  // namespace engine

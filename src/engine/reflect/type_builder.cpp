@@ -67,7 +67,9 @@ void TypeBuilderBase::AddOperation(const char* name, Operation operation) {
   Declare(_type._operations.emplace_back(std::move(operation)), name);
 }
 
-void TypeBuilderBase::AddEnumerator(const char* name, std::int64_t value) { _type._enumerators.push_back({name, value}); }
+void TypeBuilderBase::AddEnumerator(const char* name, std::int64_t value) {
+  _type._enumerators.push_back({name, value});
+}
 
 void TypeBuilderBase::SetBase(Type::Parent base) { _type._base = base; }
 void TypeBuilderBase::AddInterface(Type::Parent interface) { _type._interfaces.push_back(interface); }

@@ -112,13 +112,13 @@ void Engine::RunFrame() {
   RunSystems(&System::OnInput);
   world.RunStarts();
 
-  RunSystems(&System::OnBeforePhysics);
   while (clock.BeginStep()) {
+    RunSystems(&System::OnBeforeStep);
     world.Run(Callback::PhysicsStep, &Behaviour::OnPhysicsStep);
     RunSystems(&System::OnSimulate);
     routines.Resume(RoutinePhase::PhysicsStep);
   }
-  RunSystems(&System::OnAfterPhysics);
+  RunSystems(&System::OnAfterSteps, Clamp01(static_cast<float>(clock.stepsDue)));
 
   world.Run(Callback::Update, &Behaviour::OnUpdate);
   routines.Resume(RoutinePhase::Update);

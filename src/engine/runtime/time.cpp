@@ -45,7 +45,6 @@ float Time::Scale() { return Global<FrameClock>().scale; }
 void Time::SetScale(float scale) { Global<FrameClock>().scale = scale > 0 ? scale : 0; }
 float Time::FixedStep() { return Global<FrameClock>().fixedStep; }
 void Time::SetFixedStep(float step) { Global<FrameClock>().fixedStep = step > 0 ? step : 0; }
-float Time::StepFraction() { return Clamp01(static_cast<float>(Global<FrameClock>().stepsDue)); }
 std::int64_t Time::FrameCount() { return Global<FrameClock>().frameCount; }
 DateTime Time::UtcNow() { return TheClock().UtcNow(); }
 DateTime Time::LocalNow() { return TheClock().UtcNow() + TheClock().UtcOffset(); }

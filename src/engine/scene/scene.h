@@ -35,7 +35,8 @@ enum class LoadMode { Single, Additive };
 namespace Scenes {
 
 /// Loads at the start of the next frame, and resolves once the new objects have woken. `Single` first destroys every
-/// object that is not kept across scenes. Broken data rejects the promise and is logged, and the old scene stays.
+/// object that is not kept across scenes. Broken data rejects an additive load; for a single one, which the game
+/// cannot do without, it escapes from `Engine::RunFrame`.
 Promise<Ref<Scene>> Load(std::string_view name, LoadMode mode = LoadMode::Single);
 Promise<Ref<Scene>> Load(int buildIndex, LoadMode mode = LoadMode::Single);
 

@@ -68,7 +68,8 @@ void* InstanceOf(const Object& object) { return const_cast<void*>(dynamic_cast<c
 
 SceneObject& ObjectOf(const Object& object) {
   if (const auto* component = dynamic_cast<const Component*>(&object)) return component->Owner();
-  if (const auto* sceneObject = dynamic_cast<const SceneObject*>(&object)) return const_cast<SceneObject&>(*sceneObject);
+  if (const auto* sceneObject = dynamic_cast<const SceneObject*>(&object))
+    return const_cast<SceneObject&>(*sceneObject);
   throw ArgumentError(fmt::format("\"{}\" is neither a scene object nor a component", object.Path()));
 }
 
@@ -134,9 +135,8 @@ void TreeBuilder::Configure(SceneObject& object, const std::string& key, const N
 void TreeBuilder::ReadFields() {
   for (const Unread& unread : _unread) {
     Component& component = *unread.component;
-    ReadFor(component.Owner(), unread.fields, [&] {
-      component.GetType().Read(InstanceOf(component), unread.fields, {.object = &component.Owner()});
-    });
+    ReadFor(component.Owner(), unread.fields,
+            [&] { component.GetType().Read(InstanceOf(component), unread.fields, {.object = &component.Owner()}); });
   }
   for (const Unread& unread : _unread) {
     ReadFor(unread.component->Owner(), unread.fields, [&] { unread.component->OnFieldsChanged(); });

@@ -76,7 +76,8 @@ void World::Propagate(SceneObject& object, bool parentActive, std::vector<Behavi
 void World::Refresh(std::span<Transform* const> roots) {
   std::vector<Behaviour*> changed;
   for (Transform* root : roots) {
-    const bool parentActive = root->_parent ? root->_parent->Owner()._activeInHierarchy : root->Owner()._scene != nullptr;
+    const bool parentActive =
+        root->_parent ? root->_parent->Owner()._activeInHierarchy : root->Owner()._scene != nullptr;
     Propagate(root->Owner(), parentActive, changed);
   }
 

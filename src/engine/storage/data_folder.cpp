@@ -11,7 +11,8 @@ std::filesystem::path MakeFolder() {
   std::error_code error;
   std::filesystem::create_directories(FileStore::Folder(), error);
   if (error) {
-    throw StorageError(fmt::format("cannot make the data folder {}: {}", FileStore::Folder().string(), error.message()));
+    throw StorageError(
+        fmt::format("cannot make the data folder {}: {}", FileStore::Folder().string(), error.message()));
   }
   return FileStore::Folder();
 }
