@@ -4,6 +4,7 @@
 
 #include "drive/driver.h"
 #include "drive/registry_commands.h"
+#include "drive/touch_commands.h"
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
 
@@ -25,10 +26,9 @@ void Pause(Driver& driver, Arguments& arguments, engine::Node&) {
 }
 
 constexpr std::pair<std::string_view, Command> kCommands[] = {
-    {"wait", Wait},
-    {"pause", Pause},
-    {"get", GetMember},
-    {"call", CallOperation},
+    {"wait", Wait},        {"pause", Pause},          {"tap", TapCommand}, {"drag", DragCommand},
+    {"down", DownCommand}, {"move", MoveCommand},     {"up", UpCommand},   {"back", BackCommand},
+    {"ui", UiCommand},     {"monkey", MonkeyCommand}, {"get", GetMember},  {"call", CallOperation},
 };
 
 template <class Number>
