@@ -14,7 +14,7 @@ struct GraphicsState final : System {
     if (drawing) DrawFrame();
   }
 
-  std::unique_ptr<Window> offscreen;  ///< Declared before the device, which needs its context to the last.
+  std::unique_ptr<Window> window;  ///< Declared before the device, which needs its context to the last.
   std::unique_ptr<gl::Device> device;
   Ref<RenderTexture> screen;
   Ref<RenderTexture> activeTarget;
@@ -60,12 +60,17 @@ Bitmap ReadPixels(const PixelRect& area) {
 
 Event<InterfaceLists&>& OnDrawInterface() { return State().onDrawInterface; }
 
-void Open() { State().device = std::make_unique<gl::Device>(); }
+Window& OpenWindow(const std::string& title, const Bitmap& icon) {
+  if (State().device) throw InvalidOperationError("The graphics device is open already");
+  State().window = std::make_unique<Window>(title, icon);
+  State().device = std::make_unique<gl::Device>();
+  return *State().window;
+}
 
 void OpenOffscreen() {
   if (State().device) return;
-  State().offscreen = std::make_unique<Window>();
-  Open();
+  State().window = std::make_unique<Window>();
+  State().device = std::make_unique<gl::Device>();
 }
 
 void SetDrawing(bool drawing) { State().drawing = drawing; }
@@ -85,7 +90,13 @@ RenderTexture& ScreenPicture() {
 }
 
 DrawStatistics Statistics() { return OpenDevice().Statistics(); }
-void ShowInWindow(const PixelRect& viewport) { OpenDevice().ShowInWindow(ScreenPicture(), viewport); }
+
+void Present() {
+  gl::Device& device = OpenDevice();
+  device.ShowInWindow(ScreenPicture(), State().window->Viewport());
+  State().window->Present();
+}
+
 void Finish() { OpenDevice().Finish(); }
 
 void Render(Camera& camera) {

@@ -11,6 +11,7 @@ class Material;
 class RenderTexture;
 class Shader;
 class Texture;
+class Window;
 
 /// What drawing one frame took.
 struct DrawStatistics {
@@ -36,9 +37,9 @@ Bitmap ReadPixels(const PixelRect& area);
 /// Raised at the start of each frame that is drawn, for the interface to fill the emptied lists.
 Event<InterfaceLists&>& OnDrawInterface();
 
-/// Opens the device on the GL context that is current, which must outlive the engine.
-void Open();
-/// Opens it on a context of its own that needs no display, unless it is open. Throws `Error` when there is no GL.
+/// Opens the device in a window that closes with the engine. Throws `Error` when there is no display or no GL.
+Window& OpenWindow(const std::string& title, const Bitmap& icon);
+/// Opens it with no need of a display, unless it is open. Throws `Error` when there is no GL.
 void OpenOffscreen();
 /// Whether each frame of the engine draws itself. Needs a device.
 void SetDrawing(bool drawing);
@@ -47,8 +48,8 @@ void DrawFrame();
 /// Of the last frame that was drawn.
 RenderTexture& ScreenPicture();
 DrawStatistics Statistics();
-/// Copies that frame into `viewport` of the context's own window, with bars round it.
-void ShowInWindow(const PixelRect& viewport);
+/// Shows that frame in the window.
+void Present();
 /// Waits until the device has done all that it was told.
 void Finish();
 

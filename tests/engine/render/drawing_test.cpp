@@ -1,0 +1,194 @@
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/image_effect.h"
+#include "engine/render/material.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite.h"
+#include "support/engine_test.h"
+
+namespace engine {
+
+void PrintTo(const Color32& color, std::ostream* out) {
+  *out << fmt::format("({}, {}, {}, {})", color.r, color.g, color.b, color.a);
+}
+
+namespace {
+
+constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kDark{0, 0, 0}, kBright{};
+
+MATCHER_P(Looks, expected, "") {
+  return glm::distance(ToColor(arg).ToVec4(), ToColor(expected).ToVec4()) < 0.03f;
+}
+
+class Negative final : public ImageEffect {
+  void OnRenderImage(Texture& source, RenderTexture& destination) override {
+    Graphics::Blit(source, destination, Resources::Load<Material>("negative").Get());
+  }
+};
+
+/// A camera looks straight down on a world of 10 by 10 units, at 10 pixels to the unit.
+class DrawingTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Screen::SetSize(100, 100);
+    Graphics::OpenOffscreen();
+    camera = Spawn("{position: [0, 20, 0], rotation: [90, 0, 0], Camera: {orthographic: true}}")->GetComponent<Camera>();
+  }
+
+  void Draw() {
+    Graphics::DrawFrame();
+    picture = Graphics::Snapshot(Graphics::ScreenPicture());
+    EXPECT_EQ(glGetError(), GL_NO_ERROR);
+  }
+
+  Color32 At(float x, float z) const { return picture.At(static_cast<int>(x * 10 + 50), static_cast<int>(z * 10 + 50)); }
+
+  static void AddSquare(DrawList& list, const Ref<Texture>& texture, Color32 color, std::optional<Rect> clip = {}) {
+    const DrawVertex corners[] = {
+        {{0, 0, 0}, {0, 0}, color}, {{0, 100, 0}, {0, 1}, color}, {{100, 100, 0}, {1, 1}, color}, {{100, 0, 0}, {1, 0}, color}};
+    list.Add(texture, corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}, clip);
+  }
+
+  Ref<Camera> camera;
+  Bitmap picture;
+};
+
+TEST_F(DrawingTest, SolidsHideEachOtherGlassBlendsAndEdgesAreSmooth) {
+  Spawn(R"(children:
+    Top: {position: [2, 2, 3], Shape: {size: 2, color: "#f00", glow: 1}}
+    Under: {position: [2, 0, 2], Shape: {size: [2, 1, 4], color: "#0f0", glow: 1}}
+    Glass: {position: [2, 1, 0], Shape: {mesh: quad, size: 2, color: "#0000ff80", material: materials/transparent}}
+    Mirrored: {position: [-3, 0, 3], scale: [-1, 1, 1], Shape: {mesh: quad, size: 2, color: "#00f", glow: 1}}
+    Edge: {position: [-3.05, 0, -3], Shape: {mesh: quad, size: 2, glow: 1}})");
+  Draw();
+  EXPECT_THAT(At(2, 3), Looks(kRed));
+  EXPECT_THAT(At(2, 1.5f), Looks(kGreen));
+  EXPECT_THAT(At(2, 0.5f), Looks(Color32{0, 127, 128}));
+  EXPECT_THAT(At(-3, 3), Looks(kBlue));
+  EXPECT_THAT(At(-2.05f, -3), Looks(Color32{128, 128, 128}));
+  EXPECT_EQ(Graphics::Statistics().drawCalls, 2);
+}
+
+TEST_F(DrawingTest, TheSunCastsAShadowAndLeavesLitFacesClean) {
+  Spawn(R"(children:
+    Sun: {rotation: [45, 90, 0], Sun: {}}
+    Floor: {position: [0, -0.5, 0], Shape: {size: [10, 1, 10]}}
+    Block: {position: [-2, 1.5, 0], Shape: {size: [2, 3, 2]}})");
+  Draw();
+  const Color32 lit = At(3, 3), shaded = At(1, 0);
+  EXPECT_GT(lit.r, shaded.r + 60);
+  EXPECT_GT(shaded.b, shaded.r + 20) << "shade is cool";
+  for (float x = -4; x < 4; x += 0.1f) EXPECT_THAT(At(x, -3), Looks(lit));
+  EXPECT_THAT(At(-2, 0), Looks(lit));
+}
+
+TEST_F(DrawingTest, ASharedMaterialRecoloursEverythingAndTilesAcrossTheWorld) {
+  WriteAsset("halves.svg", R"(<svg width="64" height="64"><rect width="64" height="64"/>
+                              <rect width="32" height="64" fill="#fff"/></svg>)");
+  WriteAsset("tiles.yaml", "{type: Material, unlit: true, texture: halves, worldMapping: true, tiling: 0.25}");
+  Spawn("{position: [0.7, 0, 0], Shape: {mesh: quad, size: 20, material: tiles}}");
+  Resources::Load<Material>("tiles")->SetColor({1, 0, 0});
+  Draw();
+  EXPECT_THAT((std::array{At(-3, 0), At(-1, 0), At(1, 0), At(3, 0)}),
+              testing::ElementsAre(Looks(kRed), Looks(kDark), Looks(kRed), Looks(kDark)));
+}
+
+TEST_F(DrawingTest, LinesSpritesAndParticlesShow) {
+  Spawn(R"(children:
+    Dashes: {LineRenderer: {points: [[-5, 0, 4], [0.5, 0, 4], [5, 0, 4]], width: 0.5, dash: 1, gap: 1, color: "#f00"}}
+    Loop: {LineRenderer: {points: [[-4, 0, 0], [-4, 0, 2], [-2, 0, 2], [-2, 0, 0]], width: 0.4, loop: true, flat: true}}
+    Dot: {position: [3, 0, 0], SpriteRenderer: {size: 2, facing: up, color: "#0f0"}}
+    Puff: {position: [0, 0, -3], ParticleSystem: {burst: 1, size: 2, speed: 0, color: "#00f", playOnEnable: true}})");
+  RunFrames();
+  Draw();
+  for (const float x : {-4.5f, -0.5f, 1.5f}) EXPECT_THAT(At(x, 4), Looks(kRed)) << x;
+  for (const float x : {-3.5f, 0.75f}) EXPECT_THAT(At(x, 4), Looks(kDark)) << x;
+  EXPECT_THAT(At(-3, 0), Looks(kBright));
+  EXPECT_THAT(At(-3, 1), Looks(kDark));
+  EXPECT_THAT(At(3, 0), Looks(kGreen));
+  EXPECT_THAT(At(3.9f, 0.9f), Looks(kDark));
+  EXPECT_THAT(At(0, -3), Looks(kBlue));
+}
+
+TEST_F(DrawingTest, TheInterfaceIsClippedAndShowsEditsToItsTextures) {
+  const Ref<Texture> atlas = Texture::Create(100, 100, kRed);
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) {
+    AddSquare(lists.Overlay(), atlas, {});
+    AddSquare(lists.Overlay(), {}, {0, 0, 255, 128}, Rect{0, 0, 50, 20});
+  });
+  Draw();
+  EXPECT_THAT(picture.At(10, 10), Looks(Color32{127, 0, 128}));
+  EXPECT_THAT(picture.At(10, 90), Looks(kRed));
+  atlas->EditPixels({10, 90, 1, 1}).At(10, 90) = kGreen;
+  atlas->EditPixels({70, 5, 1, 1}).At(70, 5) = kGreen;
+  Draw();
+  EXPECT_THAT(picture.At(10, 90), Looks(kGreen));
+  EXPECT_THAT(picture.At(70, 5), Looks(kGreen));
+}
+
+TEST_F(DrawingTest, AMaskCameraFeedsAProjector) {
+  WriteAsset("mask.yaml", "{type: RenderTexture, size: 64}");
+  Spawn(R"(children:
+    Floor: {Shape: {mesh: quad, size: 10, color: "#0f0", glow: 1}}
+    Seen: {layer: UI, position: [2, 1, 2], Shape: {size: 2, color: black}}
+    Eye:
+      position: [0, 9, 0]
+      rotation: [90, 0, 0]
+      Camera: {orthographic: true, cullingMask: UI, target: mask, order: 5}
+      Projector:
+        material: {shader: shaders/fog, blend: alpha, color: "#f00", floats: {_Blend: 1}, textures: {_FogTex: mask}})")
+      ->GetComponentInChildren<Camera>()
+      ->replacementShader = Resources::Load<Shader>("shaders/flat");
+  camera->cullingMask = LayerMask::Of(0);
+  Draw();
+  EXPECT_THAT(At(2, 2), Looks(kGreen));
+  EXPECT_THAT(At(2, -2), Looks(kRed));
+  EXPECT_THAT(At(-2, 2), Looks(kRed));
+}
+
+TEST_F(DrawingTest, EffectsRunInTurnAndALaterCameraCanDrawOverThem) {
+  WriteAsset("negative.yaml", R"({type: Material, shader: {source: "void main() {
+      outColor = vec4(1.0 - texture(_MainTex, uv).rgb, 1.0); }"}})");
+  camera->background = {1, 0, 0};
+  const auto first = camera->Owner().AddComponent<Negative>();
+  camera->Owner().AddComponent<Negative>();
+  Spawn(R"(children:
+    Over: {position: [0, 0, 500], Camera: {clear: false, order: 1}}
+    Box: {position: [0, 0, 505], Shape: {color: "#00f", glow: 1}})");
+  Draw();
+  EXPECT_THAT(At(4, 4), Looks(kRed));
+  first->SetEnabled(false);
+  Draw();
+  EXPECT_THAT(At(4, 4), Looks(Color32{0, 255, 255}));
+  EXPECT_THAT(At(0, 0), Looks(kBlue));
+}
+
+TEST_F(DrawingTest, AModelsPictureFillsItsSpriteOnATransparentGround) {
+  WriteAsset("rod.yaml", R"(children:
+    Hidden: {active: false, Shape: {size: 50}}
+    Rod:
+      position: [7, 7, 7]
+      Shape: {glow: 1, parts: [{at: [0, 0, 1], size: [1, 1, 2], color: "#f00", glow: 1}, {at: [0, 0, -1], size: [1, 1, 2]}]})");
+  WriteAsset("picture.yaml", "{type: ModelPicture, model: rod, rotation: [0, 90, 0], size: 64}");
+  const Bitmap rod = Graphics::Snapshot(*Resources::Load<Sprite>("picture")->GetTexture());
+  EXPECT_THAT(rod.At(58, 32), Looks(kRed));
+  EXPECT_EQ(rod.At(5, 32).a, 255);
+  EXPECT_EQ(rod.At(63, 32).a, 0);
+  EXPECT_EQ(rod.At(32, 50).a, 0);
+}
+
+TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReported) {
+  const std::vector<std::string> paths = Resources::List("shaders");
+  ASSERT_FALSE(paths.empty());
+  for (const std::string& path : paths) EXPECT_TRUE(Resources::Load<Shader>(path)->IsSupported()) << path;
+  WriteAsset("broken.glsl", "void main() { nonsense; }");
+  EXPECT_FALSE(Resources::Load<Shader>("broken")->IsSupported());
+  EXPECT_TRUE(Logged("Shader 'broken' does not compile"));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "drive/drawing_commands.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "drive/driver.h"
+#include "engine/base/errors.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+
+namespace drive {
+
+namespace Graphics = engine::Graphics;
+
+void Shot(Driver&, Arguments& arguments, engine::Node&) {
+  const std::string file(arguments.Rest());
+  if (file.empty()) throw engine::ArgumentError("a file name is missing");
+  Graphics::OpenOffscreen();
+  Graphics::DrawFrame();
+  const engine::Bitmap picture = Graphics::Snapshot(Graphics::ScreenPicture());
+  // Written in place, not replaced: the name may be that of a pipe or a device.
+  if (!(std::ofstream(file, std::ios::binary) << picture.EncodePng() << std::flush))
+    throw engine::StorageError(fmt::format("cannot write {}", file));
+}
+
+void Draw(Driver& driver, Arguments& arguments, engine::Node& answer) {
+  const int frames = arguments.Count();
+  arguments.End();
+  Graphics::OpenOffscreen();
+  Graphics::SetDrawing(true);
+  for (int frame = 0; frame < frames; ++frame) {
+    driver.RunFrame();
+    Graphics::Finish();
+  }
+  Graphics::SetDrawing(false);
+  answer.Set("drawCalls", Graphics::Statistics().drawCalls);
+  answer.Set("triangles", Graphics::Statistics().triangles);
+}
+
+}  // namespace drive
