@@ -1,7 +1,7 @@
 #include <random>
-#include <thread>
 
 #include "app/start_up.h"
+#include "engine/platform/window_loop.h"
 
 int main(int argc, char** argv) {
   app::Options options;
@@ -12,11 +12,9 @@ int main(int argc, char** argv) {
     setup.clock = std::make_shared<engine::SystemClock>();
     setup.entropy = std::uint64_t{std::random_device()()} << 32 | std::random_device()();
     engine::Engine engine(std::move(setup));
+    engine::WindowLoop loop(engine);
     engine.Start(options.scene);
-    while (!engine.QuitRequested()) {
-      engine.RunFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(16));
-    }
+    loop.Run();
   } catch (const std::exception& error) {
     engine::Log::Error(error.what());
     return EXIT_FAILURE;

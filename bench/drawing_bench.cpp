@@ -1,0 +1,68 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_engine.h"
+#include "engine/assets/resources.h"
+#include "engine/assets/template.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+
+namespace {
+
+using namespace engine;
+
+/// A floor of rooms full of desks, some 2,000 primitives in all, under the game's camera.
+constexpr const char* kFloor = R"(
+children:
+  Camera: {position: [0, 19, -8], rotation: [52, 0, 0], Camera: {fieldOfView: 50, background: ink}}
+  Sun: {rotation: [52, 42, 0], Sun: {}}
+  Floor:
+    position: [0, 0, 40]
+    Shape:
+      mesh: quad
+      size: [10, 1, 100]
+      color: "#9dbcf0"
+      material: {texture: icon, worldMapping: true, tiling: 0.25, castShadows: false}
+  Walls$i: {repeat: 10, position: [0, 0, = $i * 10 - 5], Shape: {size: [0.4, 1.5, 10], at: [5.2, 0.75, 0], mirror: true}}
+  Desk$i:
+    repeat: 200
+    position: [= $i % 4 * 2.4 - 3.6, 0, = $i / 2 - 5]
+    rotation: [0, = $i * 37, 0]
+    Shape:
+      parts:
+        - {size: [1.8, 0.12, 0.9], at: [0, 0.85, 0], color: "#d99a5b"}
+        - {size: [0.45, 0.8, 0.8], at: [0.6, 0.4, 0], color: "#b97c45", mirror: true}
+        - {size: [0.7, 0.45, 0.06], at: [0, 1.3, 0.2], color: ink}
+        - {size: [0.6, 0.36, 0.02], at: [0, 1.3, 0.16], color: cyan, glow: 1}
+        - {mesh: cylinder, size: [0.1, 0.3, 0.1], at: [0, 1, 0.2], color: ink}
+        - {mesh: cylinder, size: 0.18, at: [0.6, 1, -0.1], color: red}
+        - {mesh: sphere, size: 0.35, at: [-0.65, 1.1, 0.1], color: green}
+        - {size: [0.5, 0.5, 0.5], at: [0, 0.3, -0.7], color: blue}
+        - {size: [0.5, 0.6, 0.12], at: [0, 0.8, -0.95], color: blue}
+  Dot$i: {repeat: 100, position: [0, 0.03, = $i * 0.7], SpriteRenderer: {size: 0.2, facing: up}}
+)";
+
+/// Stands for an interface that covers the lower third of the screen.
+void AddPanel(InterfaceLists& lists, const Ref<Texture>& atlas) {
+  const DrawVertex corners[] = {{{0, 0, 0}, {0, 0}}, {{0, 320, 0}, {0, 1}}, {{540, 320, 0}, {1, 1}}, {{540, 0, 0}, {1, 0}}};
+  lists.Overlay().Add(atlas, corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3});
+}
+
+void DrawAFloorWithShadowsAndAnInterface(benchmark::State& state) {
+  BenchEngine engine;
+  Instantiate(Ref(static_cast<Template*>(&Resources::CreateFrom(ParseYaml(kFloor, "floor"), TypeOf<Template>()))));
+  Graphics::OnDrawInterface().Add([atlas = Texture::Create(512, 512)](InterfaceLists& lists) { AddPanel(lists, atlas); });
+  Graphics::OpenOffscreen();
+  Graphics::SetDrawing(true);
+  const auto frame = [&] {
+    engine.RunFrame();
+    Graphics::Finish();
+  };
+  for (int i = 0; i < 20; ++i) frame();
+  for (auto _ : state) frame();
+  state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
+  state.counters["triangles"] = Graphics::Statistics().triangles;
+}
+BENCHMARK(DrawAFloorWithShadowsAndAnInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace

@@ -1,0 +1,126 @@
+#include <arpa/inet.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstring>
+#include <thread>
+
+#include "drive/temporary_folder.h"
+#include "engine/base/text.h"
+#include "engine/storage/file_store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kRed = 0xff0000, kGreen = 0x00ff00, kBlue = 0x0000ff;
+
+/// A button in the upper half of a red screen, which turns the screen green.
+constexpr const char* kScene = R"(
+children:
+  Screen:
+    base: ui/kit/screen
+    children:
+      Before: {Image: {color: "#f00"}}
+      After: {active: false, Image: {color: "#0f0"}}
+      Button:
+        rect: {size: [400, 200], position: [0, 480]}
+        Image: {color: "#00f"}
+        Button: {onClick: {call: "../After:SceneObject.SetActive", args: [true]}}
+)";
+
+/// A shell command that runs beside the test.
+class Process {
+ public:
+  explicit Process(const std::string& command) {
+    const std::string line = "exec " + command;
+    const char* arguments[] = {"sh", "-c", line.c_str(), nullptr};
+    if (posix_spawnp(&_id, "sh", nullptr, nullptr, const_cast<char**>(arguments), environ) != 0)
+      throw std::runtime_error("cannot start " + command);
+  }
+  ~Process() { Stop(); }
+
+  /// These give its exit status.
+  int Wait() {
+    if (_id != 0) waitpid(std::exchange(_id, 0), &_status, 0);
+    return _status;
+  }
+  int Stop() {
+    if (_id != 0) kill(_id, SIGTERM);
+    return Wait();
+  }
+
+ private:
+  pid_t _id = 0;
+  int _status = -1;
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (int i = 0; i < 1200; ++i) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+/// Installs a copy of the real program, with one scene more, in a folder of its own.
+class WindowTest : public testing::Test {
+ protected:
+  WindowTest() {
+    const fs::path built = fs::canonical("/proc/self/exe").parent_path().parent_path();
+    fs::create_directories(root / "bin");
+    fs::copy(built / "bin/ostrel", root / "bin");
+    fs::create_directories(root / "share");
+    fs::copy(built / "share/ostrel", root / "share/ostrel", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    engine::ReplaceFile(root / "share/ostrel/generated/scenes/button.yaml", kScene);
+  }
+
+  std::string Game(std::string_view environment) const {
+    return fmt::format("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {1} SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR={0} "
+                       "{0}/bin/ostrel --data-dir {0}/data --scene button", root.string(), environment);
+  }
+
+  /// Reads the dump that the X server keeps of its screen.
+  uint32_t PixelAt(int x, int y) const {
+    const std::string dump = engine::ReadFile(root / "Xvfb_screen0").value();
+    const auto word = [&](size_t offset) {
+      uint32_t value = 0;
+      std::memcpy(&value, &dump.at(offset), sizeof value);
+      return value;
+    };
+    const uint32_t headerSize = ntohl(word(0)), bytesPerLine = ntohl(word(48)), colorCount = ntohl(word(76));
+    return word(headerSize + colorCount * 12 + y * bytesPerLine + x * 4) & 0xffffff;
+  }
+
+  drive::TemporaryFolder folder;
+  const fs::path root = folder.Path();
+};
+
+TEST_F(WindowTest, AClickInTheRealWindowPressesAButtonAndAWideWindowGetsBars) {
+  Process server(fmt::format("Xvfb -displayfd 1 -screen 0 800x600x24 -fbdir {0} >{0}/display", root.string()));
+  std::string number;
+  ASSERT_TRUE(Eventually([&] { return (number = engine::ReadFile(root / "display").value_or("")).ends_with('\n'); }));
+  const std::string display = fmt::format("DISPLAY=:{}", engine::Trim(number));
+  const auto xdotool = [&](std::string_view words) { return Process(fmt::format("env {} xdotool {}", display, words)).Wait(); };
+
+  // The window is 540 pixels tall, in the middle of the screen.
+  Process game(Game(display));
+  ASSERT_TRUE(Eventually([&] { return PixelAt(400, 435) == kRed && PixelAt(400, 165) == kBlue; }));
+  ASSERT_EQ(xdotool("mousemove 400 165 click 1"), 0);
+  EXPECT_TRUE(Eventually([&] { return PixelAt(400, 435) == kGreen; }));
+
+  ASSERT_EQ(xdotool("search --name '^Ostrel$' windowmove 0 0 windowsize 800 600"), 0);
+  EXPECT_TRUE(Eventually([&] { return PixelAt(180, 595) == kGreen && PixelAt(170, 595) != kGreen; }));
+  EXPECT_EQ(game.Stop(), 0);
+}
+
+TEST_F(WindowTest, WithoutADisplayTheGameSaysSoAndFails) {
+  const int status = Process(fmt::format("{} 2>{}/log", Game("-u DISPLAY"), root.string())).Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+  EXPECT_THAT(engine::ReadFile(root / "log").value(), testing::HasSubstr("no display"));
+}
+
+}  // namespace
