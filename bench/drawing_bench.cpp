@@ -44,14 +44,16 @@ children:
 
 /// Stands for an interface that covers the lower third of the screen.
 void AddPanel(InterfaceLists& lists, const Ref<Texture>& atlas) {
-  const DrawVertex corners[] = {{{0, 0, 0}, {0, 0}}, {{0, 320, 0}, {0, 1}}, {{540, 320, 0}, {1, 1}}, {{540, 0, 0}, {1, 0}}};
+  const DrawVertex corners[] = {
+      {{0, 0, 0}, {0, 0}}, {{0, 320, 0}, {0, 1}}, {{540, 320, 0}, {1, 1}}, {{540, 0, 0}, {1, 0}}};
   lists.Overlay().Add(atlas, corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3});
 }
 
 void DrawAFloorWithShadowsAndAnInterface(benchmark::State& state) {
   BenchEngine engine;
   Instantiate(Ref(static_cast<Template*>(&Resources::CreateFrom(ParseYaml(kFloor, "floor"), TypeOf<Template>()))));
-  Graphics::OnDrawInterface().Add([atlas = Texture::Create(512, 512)](InterfaceLists& lists) { AddPanel(lists, atlas); });
+  Graphics::OnDrawInterface().Add(
+      [atlas = Texture::Create(512, 512)](InterfaceLists& lists) { AddPanel(lists, atlas); });
   Graphics::OpenOffscreen();
   Graphics::SetDrawing(true);
   const auto frame = [&] {

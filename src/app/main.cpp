@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/start_up.h"
+#include "engine/audio/mixer.h"
 #include "engine/platform/window_loop.h"
 
 int main(int argc, char** argv) {
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     setup.entropy = std::uint64_t{std::random_device()()} << 32 | std::random_device()();
     engine::Engine engine(std::move(setup));
     engine::WindowLoop loop(engine);
+    engine::Mixer::Open();
     engine.Start(options.scene);
     loop.Run();
   } catch (const std::exception& error) {

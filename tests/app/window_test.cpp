@@ -74,13 +74,16 @@ class WindowTest : public testing::Test {
     fs::create_directories(root / "bin");
     fs::copy(built / "bin/ostrel", root / "bin");
     fs::create_directories(root / "share");
-    fs::copy(built / "share/ostrel", root / "share/ostrel", fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    fs::copy(built / "share/ostrel", root / "share/ostrel",
+             fs::copy_options::recursive | fs::copy_options::copy_symlinks);
     engine::ReplaceFile(root / "share/ostrel/generated/scenes/button.yaml", kScene);
   }
 
   std::string Game(std::string_view environment) const {
-    return fmt::format("env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {1} SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR={0} "
-                       "{0}/bin/ostrel --data-dir {0}/data --scene button", root.string(), environment);
+    return fmt::format(
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {1} SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR={0} "
+        "{0}/bin/ostrel --data-dir {0}/data --scene button",
+        root.string(), environment);
   }
 
   /// Reads the dump that the X server keeps of its screen.
@@ -104,7 +107,9 @@ TEST_F(WindowTest, AClickInTheRealWindowPressesAButtonAndAWideWindowGetsBars) {
   std::string number;
   ASSERT_TRUE(Eventually([&] { return (number = engine::ReadFile(root / "display").value_or("")).ends_with('\n'); }));
   const std::string display = fmt::format("DISPLAY=:{}", engine::Trim(number));
-  const auto xdotool = [&](std::string_view words) { return Process(fmt::format("env {} xdotool {}", display, words)).Wait(); };
+  const auto xdotool = [&](std::string_view words) {
+    return Process(fmt::format("env {} xdotool {}", display, words)).Wait();
+  };
 
   // The window is 540 pixels tall, in the middle of the screen.
   Process game(Game(display));

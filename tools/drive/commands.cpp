@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "drive/drawing_commands.h"
 #include "drive/driver.h"
 #include "drive/registry_commands.h"
 #include "drive/touch_commands.h"
@@ -26,9 +27,13 @@ void Pause(Driver& driver, Arguments& arguments, engine::Node&) {
 }
 
 constexpr std::pair<std::string_view, Command> kCommands[] = {
-    {"wait", Wait},        {"pause", Pause},          {"tap", TapCommand}, {"drag", DragCommand},
-    {"down", DownCommand}, {"move", MoveCommand},     {"up", UpCommand},   {"back", BackCommand},
-    {"ui", UiCommand},     {"monkey", MonkeyCommand}, {"get", GetMember},  {"call", CallOperation},
+    {"wait", Wait},        {"pause", Pause},
+    {"tap", TapCommand},   {"drag", DragCommand},
+    {"down", DownCommand}, {"move", MoveCommand},
+    {"up", UpCommand},     {"back", BackCommand},
+    {"ui", UiCommand},     {"monkey", MonkeyCommand},
+    {"get", GetMember},    {"call", CallOperation},
+    {"shot", Shot},        {"draw", Draw},
 };
 
 template <class Number>

@@ -19,9 +19,7 @@ namespace {
 
 constexpr Color32 kRed{255, 0, 0}, kGreen{0, 255, 0}, kBlue{0, 0, 255}, kDark{0, 0, 0}, kBright{};
 
-MATCHER_P(Looks, expected, "") {
-  return glm::distance(ToColor(arg).ToVec4(), ToColor(expected).ToVec4()) < 0.03f;
-}
+MATCHER_P(Looks, expected, "") { return glm::distance(ToColor(arg).ToVec4(), ToColor(expected).ToVec4()) < 0.03f; }
 
 class Negative final : public ImageEffect {
   void OnRenderImage(Texture& source, RenderTexture& destination) override {
@@ -36,7 +34,8 @@ class DrawingTest : public EngineTest {
     EngineTest::SetUp();
     Screen::SetSize(100, 100);
     Graphics::OpenOffscreen();
-    camera = Spawn("{position: [0, 20, 0], rotation: [90, 0, 0], Camera: {orthographic: true}}")->GetComponent<Camera>();
+    camera =
+        Spawn("{position: [0, 20, 0], rotation: [90, 0, 0], Camera: {orthographic: true}}")->GetComponent<Camera>();
   }
 
   void Draw() {
@@ -45,11 +44,15 @@ class DrawingTest : public EngineTest {
     EXPECT_EQ(glGetError(), GL_NO_ERROR);
   }
 
-  Color32 At(float x, float z) const { return picture.At(static_cast<int>(x * 10 + 50), static_cast<int>(z * 10 + 50)); }
+  Color32 At(float x, float z) const {
+    return picture.At(static_cast<int>(x * 10 + 50), static_cast<int>(z * 10 + 50));
+  }
 
   static void AddSquare(DrawList& list, const Ref<Texture>& texture, Color32 color, std::optional<Rect> clip = {}) {
-    const DrawVertex corners[] = {
-        {{0, 0, 0}, {0, 0}, color}, {{0, 100, 0}, {0, 1}, color}, {{100, 100, 0}, {1, 1}, color}, {{100, 0, 0}, {1, 0}, color}};
+    const DrawVertex corners[] = {{{0, 0, 0}, {0, 0}, color},
+                                  {{0, 100, 0}, {0, 1}, color},
+                                  {{100, 100, 0}, {1, 1}, color},
+                                  {{100, 0, 0}, {1, 0}, color}};
     list.Add(texture, corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3}, clip);
   }
 

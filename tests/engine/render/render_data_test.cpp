@@ -93,7 +93,8 @@ TEST_F(RenderDataTest, AShapeFollowsItsTransformAndItsFields) {
 TEST_F(RenderDataTest, ShadowsMoveByWholeTexelsAsTheCameraTravels) {
   const auto camera = Spawn("{position: [0, 18, -12], rotation: [52, 0, 0], Camera: {}}")->GetComponent<Camera>();
   const auto texelOfOrigin = [&] {
-    const auto view = FitShadowView(camera->GetView(), {{-6, 0, -99}, {6, 3, 99}}, Euler(50, 40, 0) * kForward, 60, 1024);
+    const auto view =
+        FitShadowView(camera->GetView(), {{-6, 0, -99}, {6, 3, 99}}, Euler(50, 40, 0) * kForward, 60, 1024);
     return Vec2(view.value().WorldToClip()[3]) * 512.0f;
   };
   const Vec2 before = texelOfOrigin();
