@@ -1,0 +1,77 @@
+#include "engine/input/input.h"
+#include "engine/runtime/time.h"
+#include "engine/ui/button.h"
+#include "support/game_test.h"
+
+namespace {
+
+using namespace engine;
+using testing::Contains;
+using testing::Not;
+
+class TouchCommandsTest : public GameTest {
+ protected:
+  TouchCommandsTest() { options.scene = "kit"; }
+
+  Node Reported(std::string_view path) {
+    const Node report = Do("ui");
+    for (const Node& control : report["controls"].Items()) {
+      if (control["path"].AsText() == path) return control;
+    }
+    return {};
+  }
+
+  std::vector<std::string> Texts() { return ReadAs<std::vector<std::string>>(Do("ui")["texts"]); }
+
+  void CountClicks(std::string_view path, int& clicks) {
+    SceneObject::Find(path)->GetComponent<Button>()->OnClick.Add([&clicks] { ++clicks; });
+  }
+};
+
+TEST_F(TouchCommandsTest, AControlIsReportedWhereATapWorksIt) {
+  Wait(1);
+  EXPECT_EQ(WriteJson(Reported("Screen/Dialog/Claim")),
+            R"({"path":"Screen/Dialog/Claim","text":"Get 3 keys","rect":[110,342,320,75],"reachable":true})");
+  int clicks = 0;
+  CountClicks("Screen/Dialog/Claim", clicks);
+  Do("tap 270 380");
+  Do("down 270 380");
+  Do("move 270 900");
+  Do("up");
+  EXPECT_EQ(clicks, 1);
+
+  SceneObject::Find("Screen/Dialog/Claim")->GetComponent<Button>()->SetInteractable(false);
+  EXPECT_FALSE(Reported("Screen/Dialog/Claim")["reachable"].AsBool());
+}
+
+TEST_F(TouchCommandsTest, OnlyTheTextsInViewAreReported) {
+  Wait(1);
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("1"), Not(Contains("8"))));
+  Do("drag 150 780 150 200");
+  Wait(2);
+  EXPECT_THAT(Texts(), testing::AllOf(Contains("8"), Not(Contains("1"))));
+}
+
+TEST_F(TouchCommandsTest, TheMonkeyRepeatsItselfBySeedAndNeverConfirmsAnExit) {
+  const auto run = [this] {
+    int claims = 0;
+    int exits = 0;
+    CountClicks("Screen/Dialog/Claim", claims);
+    CountClicks("Screen/Dialog/Close", exits);
+    const auto firstFrame = Time::FrameCount();
+    Do("monkey 200");
+    EXPECT_NEAR(Time::FrameCount() - firstFrame, 200 * 60, 4);
+    EXPECT_GT(claims, 3);
+    EXPECT_EQ(exits, 0);
+    EXPECT_TRUE(Input::Fingers().empty());
+    return std::pair(claims, Input::PointerPosition().x);
+  };
+  const auto first = run();
+  Restart();
+  EXPECT_EQ(run(), first);
+  ++options.seed;
+  Restart();
+  EXPECT_NE(run(), first);
+}
+
+}  // namespace

@@ -1,0 +1,204 @@
+#include "engine/base/global.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
+#include "engine/render/texture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/interface_test.h"
+#include "engine/ui/label.h"
+#include "engine/ui/paint/atlas.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/system/canvas_system.h"
+
+namespace {
+
+using namespace engine;
+
+class CountedGraphic final : public Graphic {
+ public:
+  int builds = 0;
+
+ private:
+  void BuildMesh(GraphicMesh& mesh, const MeshContext& context) override {
+    ++builds;
+    Graphic::BuildMesh(mesh, context);
+  }
+};
+
+/// Reads the overlay's draw list as a renderer would, one pixel at a time, with no GL.
+class PaintTest : public InterfaceTest {
+ protected:
+  void Configure(EngineSetup& setup) override { setup.types.Add<CountedGraphic>(); }
+
+  const DrawList& Paint() {
+    lists.Clear();
+    Graphics::OnDrawInterface().Raise(lists);
+    return lists.Overlay();
+  }
+
+  /// The colour of the pixel at a point from the middle of the screen, painted over black.
+  Vec3 Pixel(Vec2 point) {
+    // Off the exact centre, so that it lies on no edge between two triangles.
+    const Vec2 at = OnScreen(point) + Vec2(0.501f, 0.498f);
+    const DrawList& list = lists.Overlay();
+    Vec3 result(0);
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.clip && !batch.clip->Contains(at)) continue;
+      for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3) {
+        const Color color = Sample(list, i, *batch.texture, at);
+        result = Lerp(result, Vec3(color.ToVec4()), color.a);
+      }
+    }
+    return result;
+  }
+
+  InterfaceLists lists;
+
+ private:
+  static Color Sample(const DrawList& list, std::uint32_t firstIndex, const Texture& texture, Vec2 at) {
+    const auto corner = [&](int i) { return list.Vertices()[list.Indices()[firstIndex + i]]; };
+    const DrawVertex a = corner(0), b = corner(1), c = corner(2);
+    const glm::mat2 edges(Vec2(b.position - a.position), Vec2(c.position - a.position));
+    if (glm::determinant(edges) == 0) return kClear;
+    const Vec2 share = glm::inverse(edges) * (at - Vec2(a.position));
+    if (share.x < 0 || share.y < 0 || share.x + share.y > 1) return kClear;
+    const glm::ivec2 texel = (a.uv + (b.uv - a.uv) * share.x + (c.uv - a.uv) * share.y) * texture.Size();
+    return ToColor(texture.Pixels().At(texel.x, texel.y) * a.color);
+  }
+};
+
+constexpr Vec3 kLit{1}, kDark{0};
+
+TEST_F(PaintTest, APlateHasRoundCornersSharpEdgesAndADarkerLipThatItSinksInto) {
+  Show("Start: {rect: {size: 100}, Image: {radius: 20, lip: 10}, Button: {}}");
+  Paint();
+  EXPECT_THAT(Pixel({0, 49}), IsNear(kLit));
+  EXPECT_THAT(Pixel({0, 50}), IsNear(kDark));
+  EXPECT_THAT(Pixel({47, 47}), IsNear(kDark));
+  EXPECT_NEAR(Pixel({0, -45}).x, 0.74f, 0.01f);
+
+  Down({0, 0});
+  Paint();
+  EXPECT_THAT(Pixel({0, 45}), IsNear(kDark));
+  EXPECT_GT(Pixel({0, -45}).x, 0.9f);
+  EXPECT_GT(Pixel({0, -50}).x, 0.5f);
+  EXPECT_THAT(Pixel({0, -51}), IsNear(kDark));
+
+  Up();
+  Paint();
+  EXPECT_THAT(Pixel({0, 45}), IsNear(kLit));
+}
+
+TEST_F(PaintTest, AFilledImageShowsItsShareFromTheLeftTheBottomOrClockwiseFromTheTop) {
+  struct Case {
+    const char* fill;
+    float amount;
+    const char* quarters;  ///< Clockwise from the upper right.
+  };
+  for (const Case& fill : {Case{"Horizontal", 0.5f, "..##"}, Case{"Vertical", 0.5f, ".##."}, Case{"Radial", 0, "...."},
+                           Case{"Radial", 0.1f, "...."}, Case{"Radial", 0.15f, "#..."}, Case{"Radial", 0.5f, "##.."},
+                           Case{"Radial", 0.7f, "###."}, Case{"Radial", 1, "####"}}) {
+    for (const std::string look : {"radius: 99", "sprite: ui/icons/ring"}) {
+      Show("Aim: {rect: {size: 128}, Image: {" + look + ", fill: " + fill.fill + "}}");
+      At<Image>("Aim").SetFillAmount(fill.amount);
+      Paint();
+      std::string quarters;
+      for (const Vec2 way : {Vec2(1, 1), Vec2(1, -1), Vec2(-1, -1), Vec2(-1, 1)}) {
+        quarters += Pixel(way * 40.0f).x > 0.5f ? '#' : '.';
+      }
+      EXPECT_EQ(quarters, fill.quarters) << look << ", " << fill.fill << " " << fill.amount;
+      DestroyImmediate(screen);
+    }
+  }
+}
+
+TEST_F(PaintTest, GroupsFadeClipsCutAndSortOrdersOutrankTheTree) {
+  Show(
+      R"(Faded: {CanvasGroup: {alpha: 0.5}, children: {Half: {rect: {size: 20}, Image: {}, CanvasGroup: {alpha: 0.5}}}},
+          Window: {rect: {size: 20, position: [100, 0]}, Clip: {}, children: {Large: {rect: {size: 60}, Image: {}}}},
+          Raised: {rect: {size: 20, position: [200, 0]}, Image: {}, Canvas: {sortOrder: 1}},
+          Later: {rect: {size: 20, position: [200, 0]}, Image: {color: black}})");
+  Paint();
+  EXPECT_NEAR(Pixel({0, 0}).x, 0.25f, 0.01f);
+  EXPECT_THAT(Pixel({105, 0}), IsNear(kLit));
+  EXPECT_THAT(Pixel({115, 0}), IsNear(kDark));
+  EXPECT_THAT(Pixel({200, 0}), IsNear(kLit));
+}
+
+TEST_F(PaintTest, APanelEasesInEachTimeItIsShownWithoutItsTransformMoving) {
+  Show("Panel: {rect: {size: 200}, Image: {}, Motion: {kind: Pop}}");
+  for (int showing = 0; showing < 2; ++showing) {
+    Paint();
+    EXPECT_THAT(Pixel({98, 0}), IsNear(kDark));
+    EXPECT_EQ(BoundsOf("Panel").width, 200);
+    Wait(0.4);
+    Paint();
+    EXPECT_THAT(Pixel({98, 0}), IsNear(kLit));
+    At("Panel").Owner().SetActive(false);
+    At("Panel").Owner().SetActive(true);
+  }
+}
+
+TEST_F(PaintTest, AnOutlineSurroundsItsText) {
+  Show("Bar: {Label: {text: I, size: 100, outline: 0.1, outlineColor: '#ff0000'}}");
+  Paint();
+  EXPECT_THAT(Pixel({0, 0}), IsNear(kLit));
+  for (const Vec2 beside : {Vec2(14, 0), Vec2(-14, 0), Vec2(0, 41), Vec2(0, -41)}) {
+    EXPECT_THAT(Pixel(beside), IsNear(Vec3(1, 0, 0)));
+  }
+  EXPECT_THAT(Pixel({25, 0}), IsNear(kDark));
+}
+
+TEST_F(PaintTest, TheWholeKitIsOneDrawCallAndOnlyAForeignTextureBreaksIt) {
+  Show("Video: {RawImage: {}}, Shade: {Image: {}}");
+  for (const std::string& piece : Resources::List("ui/kit")) {
+    Instantiate(Resources::Load<Template>(piece), screen->GetTransform());
+  }
+  Wait(1);
+  EXPECT_EQ(Paint().Batches().size(), 1u);
+
+  const Ref<Texture> frame = Texture::Create(4, 4);
+  At<RawImage>("Video").SetTexture(frame);
+  EXPECT_EQ(Paint().Batches().size(), 2u);
+  DestroyImmediate(frame);
+  EXPECT_EQ(Paint().Batches().size(), 1u);
+}
+
+TEST_F(PaintTest, AMeshIsBuiltOnlyWhenItIsDrawnInViewAndHasChanged) {
+  Show("Near: {rect: {size: 20}, CountedGraphic: {}}, Far: {rect: {size: 20, position: [0, 900]}, CountedGraphic: {}}");
+  const int& builds = At<CountedGraphic>("Near").builds;
+  EXPECT_EQ(builds, 0);
+  Paint();
+  At("Near").SetAnchoredPosition({50, 50});
+  Paint();
+  EXPECT_EQ(builds, 1);
+  At("Near").SetSize({30, 30});
+  Paint();
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(At<CountedGraphic>("Far").builds, 0);
+}
+
+TEST_F(PaintTest, TextStaysRightWhenTheAtlasFillsUpAndStartsAgain) {
+  Show("Steady: {Label: {text: I, size: 100}}, Growing: {rect: {size: 200, position: [0, 300]}, Label: {text: W}}");
+  Atlas small(256);
+  Painter painter;
+  for (float size = 60; size < 100; ++size) {
+    At<Label>("Growing").SetFontSize(size);
+    lists.Clear();
+    painter.Paint(Global<CanvasSystem>().CollectGraphics(), small, lists);
+    for (const float y : {-30, 0, 30}) ASSERT_THAT(Pixel({0, y}), IsNear(kLit)) << size;
+  }
+  EXPECT_GT(small.Generation(), 2);
+}
+
+TEST_F(PaintTest, AWorldCanvasIsDrawnInTheSceneAndCanFaceTheCamera) {
+  Spawn("{tag: MainCamera, rotation: [90, 0, 0], Camera: {}}");
+  Spawn(
+      "{position: [5, 2, 0], children: {Pips: {rect: {size: 2}, Canvas: {mode: World, faceCamera: true}, Image: {}}}}");
+  EXPECT_TRUE(Paint().Vertices().empty());
+  const std::vector<DrawVertex>& corners = lists.World(0).Vertices();
+  ASSERT_EQ(corners.size(), 4u);
+  EXPECT_THAT(corners[0].position, IsNear(Vec3(4, 2, -1)));
+  EXPECT_THAT(corners[2].position, IsNear(Vec3(6, 2, 1)));
+}
+
+}  // namespace
