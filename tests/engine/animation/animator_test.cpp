@@ -1,4 +1,5 @@
 #include "engine/animation/skeletal_player.h"
+#include "engine/scene/rect_transform.h"
 #include "support/engine_test.h"
 
 namespace engine {

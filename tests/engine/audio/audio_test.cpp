@@ -15,7 +15,9 @@ namespace {
 
 class AudioTest : public EngineTest {
  protected:
-  static void UseDevice(const char* driver) { SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE); }
+  static void UseDevice(const char* driver) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
+  }
 
   Ref<AudioSource> SpawnSource(std::string_view fields) {
     return Spawn(fmt::format("AudioSource: {{{}}}", fields))->GetComponent<AudioSource>();
@@ -105,8 +107,8 @@ TEST_F(AudioTest, TheMusicIsLongAndNeverFallsSilent) {
 }
 
 TEST(SoundRecipeTest, ANoteThatRingsPastTheEndOfALoopGoesOnAtItsStart) {
-  const auto frames = sound::Render(
-      sound::ParseRecipe("{beats: 0.5, loop: true, tracks: {a: {envelope: [0.01, 1, 1, 0.2], step: 0.25, play: . A4}}}"));
+  const auto frames = sound::Render(sound::ParseRecipe(
+      "{beats: 0.5, loop: true, tracks: {a: {envelope: [0.01, 1, 1, 0.2], step: 0.25, play: . A4}}}"));
   ASSERT_EQ(frames.size(), sound::kSampleRate / 2u);
   int cycles = 0;
   for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -119,7 +121,9 @@ TEST(SoundRecipeTest, ANoteThatRingsPastTheEndOfALoopGoesOnAtItsStart) {
 
 TEST(SoundRecipeTest, PatternsAreTiedTransposedAndRepeated) {
   const auto notes =
-      sound::ParseRecipe("{beats: 8, tempo: 120, tracks: {a: {patterns: {p: C4+Eb4~ -}, play: p p-2*2}}}").tracks[0].notes;
+      sound::ParseRecipe("{beats: 8, tempo: 120, tracks: {a: {patterns: {p: C4+Eb4~ -}, play: p p-2*2}}}")
+          .tracks[0]
+          .notes;
   ASSERT_EQ(notes.size(), 6u);
   EXPECT_EQ(notes[5].pitch, 61);
   EXPECT_EQ(notes[5].start, 2);
@@ -128,7 +132,8 @@ TEST(SoundRecipeTest, PatternsAreTiedTransposedAndRepeated) {
 }
 
 TEST(SoundRecipeTest, AMistakeNamesItsLine) {
-  for (const char* track : {"{play: H4 A4}", "{play: A4}", "{play: A4 A4, wav: saw}", "{patterns: {p: x}, play: q*2}"}) {
+  for (const char* track :
+       {"{play: H4 A4}", "{play: A4}", "{play: A4 A4, wav: saw}", "{patterns: {p: x}, play: q*2}"}) {
     EXPECT_THAT([&] { sound::ParseRecipe(fmt::format("beats: 2\nloop: true\ntracks:\n  a: {}", track)); },
                 testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("line 4")))
         << track;

@@ -59,7 +59,8 @@ children:
         Rigidbody: {mass: 4, isKinematic: true, detectCollisions: false, angularDrag: 3}
         CapsuleCollider: {radius: 0.12, height: 0.85, center: [0, -0.45, 0]}
         Joint: {swing: 30}
-)")->GetComponentsInChildren<Rigidbody>();
+)")
+                     ->GetComponentsInChildren<Rigidbody>();
     limbs.erase(limbs.begin());
     for (const auto& limb : limbs) {
       limb->SetKinematic(false);
@@ -140,7 +141,8 @@ TEST_F(BodyTest, AnImpulseSendsABulletAtImpulseOverMass) {
 
 TEST_F(BodyTest, ABodySleepsOnTheFloorAndFallsWhenTheFloorGoes) {
   const auto floor = Spawn("{position: [0, -0.05, 0], BoxCollider: {size: [9, 0.1, 9]}}");
-  const auto ball = Spawn("{position: [0, 3, 0], Rigidbody: , SphereCollider: {radius: 0.2}}")->GetComponent<Rigidbody>();
+  const auto ball =
+      Spawn("{position: [0, 3, 0], Rigidbody: , SphereCollider: {radius: 0.2}}")->GetComponent<Rigidbody>();
   ball->SetVelocity(-kUp * 30.0f);
   Wait(4);
   EXPECT_NEAR(ball->Position().y, 0.2f, 0.02f);
