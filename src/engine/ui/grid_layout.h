@@ -18,6 +18,10 @@ class GridLayout final : public LayoutGroup {
   Constraint GetConstraint() const;
   /// The fixed number of columns or rows.
   int ConstraintCount() const { return _columns > 0 ? _columns : _rows; }
+  void SetColumns(int columns) {
+    _columns = columns;
+    MarkDirty();
+  }
 
  private:
   void Arrange(std::span<const Item> items) override;

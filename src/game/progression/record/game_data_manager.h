@@ -1,0 +1,88 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/event.h"
+#include "framework/core/runtime/singleton_behaviour.h"
+#include "game/progression/record/player_data.h"
+
+/// Owns the live player record and its save file. Every setter writes the file before it returns.
+class GameDataManager final : public SingletonBehaviour<GameDataManager> {
+ public:
+  using GameDataManagerEvent = engine::Event<>;
+
+  static constexpr std::string_view SaveFileName = "/PXData.QTX";
+  /// Where an unreadable save file is kept before a fresh record replaces it.
+  static constexpr std::string_view kDamagedFileName = "/PXData.QTX.damaged";
+
+  static void Describe(engine::TypeBuilder<GameDataManager>& type);
+
+  /// Raised by `OverWriteSaveData`.
+  static GameDataManagerEvent& gameSaveUpdated();
+  static engine::Event<>& gameSaved();
+
+  void Init() { InitDataManager(); }
+  void Init(const std::function<void()>& callback);
+  void InitDataManager();
+  void InitComplete() {}
+
+  /// A failed write is logged; the record stays in memory for the next one.
+  void Save();
+  void Load();
+  /// Adopts a record without saving it.
+  void LoadSaveData(SaveData save);
+  /// Compares month and day only, and takes today as the record's day.
+  bool CheckAnotherDay();
+  /// Carries the day but no player record.
+  SaveData CreateNewSaveFromCurrent() const { return {timeData, std::nullopt}; }
+  void OverWriteSaveData(SaveData save);
+  void AutoSaveIn(int seconds);
+
+  /// Whoever changes the record through this calls `Save`.
+  PlayerData& GetPlayerData() { return _playerData; }
+  void SetPlayerData(PlayerData data);
+
+  int GetKeyCount() const { return _playerData.key; }
+  void SetKeyCount(int count);
+
+  int GetHightLevel() const { return _playerData.hightWeapon; }
+  /// Only ever raises the level, and ends a weapon trial when it does.
+  void SetHightLevel(int level);
+
+  int GetUseWeapon() const { return _playerData.curWeapon; }
+  /// Does not save during a trial, though any other save then writes the tried weapon.
+  void SetUseWeapon(int level);
+
+  int GetUseSkin() const { return _playerData.curSkin; }
+  void SetUseSkin(int skin);
+  bool GetSkinUnLockType(int skin) const;
+  void SetSkinUnlockType(int skin);
+
+  /// Slots count from 1; level 0 is an empty one.
+  int GetWeaponLevelForGrid(int slot) const;
+  void SetWeaponLevelForGrid(int slot, int level);
+
+  /// One more than the purchases of that level.
+  int GetWeaponBuyCount(int level) const;
+  /// Counts one purchase.
+  void SetWeaponBuyCount(int level);
+
+  int GetDoubleEarnintgCount() const { return _playerData.doubleEarningCount; }
+  /// Counts one boost.
+  void SetDoubleEarnintgCount();
+
+ private:
+  void StartFreshRecord();
+  engine::Routine SaveAfter(int seconds);
+
+  bool deleteFile = false;  ///< Makes every start a first one.
+  std::string timeData;     ///< Month and day of the record.
+  PlayerData _playerData;
+  bool isBusyWaitingForAutoSave = false;
+  bool isBusySaving = false;
+  engine::RoutineHandle autoSaveRoutine;
+  bool _protectFile = false;  ///< The file could not be opened or copied, so it may hold a record worth more than ours.
+};

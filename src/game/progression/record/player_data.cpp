@@ -1,0 +1,29 @@
+#include "game/progression/record/player_data.h"
+
+#include <algorithm>
+
+namespace {
+
+/// Beyond any real play, and far enough from the integer's limit to go on counting.
+constexpr int kMaxCount = 1'000'000'000;
+/// Prices grow exponentially with this counter; they are out of any player's reach long before it.
+constexpr int kMaxBuyCount = 1000;
+
+}  // namespace
+
+void PlayerData::BringIntoRange(int skinCount) {
+  const auto isSkin = [skinCount](int skin) { return skin >= 0 && skin < skinCount; };
+  if (!isSkin(curSkin)) curSkin = 0;
+  std::erase_if(skinUnLockType, [&](const auto& skin) { return !isSkin(skin.first); });
+
+  curWeapon = std::clamp(curWeapon, 1, kWeaponLevels);
+  hightWeapon = std::clamp(hightWeapon, 1, kWeaponLevels);
+  key = std::clamp(key, 0, kMaxCount);
+  doubleEarningCount = std::clamp(doubleEarningCount, 0, kMaxCount);
+
+  if (weaponBuyCount.size() > kWeaponLevels) weaponBuyCount.resize(kWeaponLevels);
+  for (std::int32_t& count : weaponBuyCount) count = std::clamp(count, 1, kMaxBuyCount);
+
+  std::erase_if(weaponLeveGrid, [](const auto& slot) { return slot.first < 1 || slot.first > kSlots; });
+  for (auto& [slot, level] : weaponLeveGrid) level = std::clamp(level, 0, kWeaponLevels);
+}

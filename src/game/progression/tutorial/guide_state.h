@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/reflect/type_builder.h"
+
+/// The tutorial's steps. The numbers are saved.
+enum class GUIDE_STATE : std::int32_t {
+  NONE = 0,   ///< The first introduction panel.
+  ONE = 1,    ///< The second.
+  TWO = 2,    ///< Buying and merging.
+  THREE = 3,  ///< The boost.
+  FOUR = 4,   ///< The backpack.
+  FIVE = 5,   ///< The start button.
+  SIX = 6,    ///< The first floor, with its walking tips.
+  END = 7,
+};
+
+void Describe(engine::TypeBuilder<GUIDE_STATE>& type);
+
+/// The saved step, brought into range; `NONE` for a new player.
+GUIDE_STATE SavedGuideState();
+void SaveGuideState(GUIDE_STATE state);
+
+inline bool IsTutorialOver() { return SavedGuideState() == GUIDE_STATE::END; }
