@@ -1,5 +1,6 @@
 #include "engine/render/graphics.h"
 
+#include "engine/assets/resources.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/gl/device.h"
@@ -64,6 +65,10 @@ Window& OpenWindow(const std::string& title, const Bitmap& icon) {
   if (State().device) throw InvalidOperationError("The graphics device is open already");
   State().window = std::make_unique<Window>(title, icon);
   State().device = std::make_unique<gl::Device>();
+  std::vector<Ref<Material>> materials;
+  for (const std::string& path : Resources::List("materials"))
+    if (const Ref<Material> material = Resources::Load<Material>(path)) materials.push_back(material);
+  State().device->PlanRehearsals(materials);
   return *State().window;
 }
 

@@ -6,9 +6,9 @@ namespace engine {
 
 /// The light of a scene. The defaults show a sunlit top face in very nearly its own colour.
 struct Lighting {
-  Color color{0.50f, 0.45f, 0.34f};
-  Color ambient{0.62f, 0.66f, 0.77f};  ///< On faces that look up.
-  Color groundAmbient{0.56f, 0.56f, 0.66f};
+  Color color{0.41f, 0.37f, 0.26f};
+  Color ambient{0.70f, 0.73f, 0.83f};  ///< On faces that look up.
+  Color groundAmbient{0.62f, 0.62f, 0.72f};
   Vec3 direction = glm::normalize(Vec3(0.42f, -0.78f, 0.46f));  ///< In which the sun shines.
   float shadowDistance = 0;                                     ///< From the camera.
 };

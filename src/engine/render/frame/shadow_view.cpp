@@ -8,6 +8,8 @@ namespace engine {
 namespace {
 
 constexpr float kCasterReach = 25;  ///< How far towards the sun something out of sight may still cast a shadow.
+/// A camera near the ground looks at something close by, which needs the map's texels more than the horizon does.
+constexpr float kReachPerHeight = 4, kShortestReach = 14;
 constexpr float kSizeStep = 1.2f;
 constexpr float kMargin = 0.25f;
 
@@ -23,7 +25,8 @@ Mat4 SunPose(const Vec3& direction) {
 std::optional<View> FitShadowView(const View& camera, const Extent& receivers, const Vec3& sunDirection, float distance,
                                   int mapSize) {
   const Mat4 pose = SunPose(sunDirection), toSun = glm::transpose(pose);
-  const std::array<Vec3, 8> corners = camera.Corners(distance);
+  const float reach = std::max(kShortestReach, kReachPerHeight * (camera.Eye().y - receivers.min.y));
+  const std::array<Vec3, 8> corners = camera.Corners(std::min(distance, reach));
   const float bottom = receivers.min.y - kMargin, top = receivers.max.y + kMargin;
 
   // Most of a camera's volume is air above the rooms or lies under their floor, so its edges are cut to their height.

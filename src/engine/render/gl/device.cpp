@@ -1,6 +1,7 @@
 #include "engine/render/gl/device.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/frame/disc_textures.h"
 #include "engine/render/frame/shadow_view.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/model_picture.h"
@@ -25,6 +26,7 @@ void ClearTo(Color color, GLbitfield buffers) {
 Device::Device() { _shadowMap.emplace(kShadowMapSize); }
 
 void Device::DrawFrame(RenderTexture& screen) {
+  if (!_rehearsals.empty()) RehearseNext(screen);
   _painter.statistics = {};
   _textures.Sweep();
   for (const DrawList::Batch& batch : _interface.Overlay().Batches()) PaintIfPending(batch.texture.Get());
@@ -110,6 +112,29 @@ void Device::PaintIfPending(Texture* texture) {
   _painter.DrawScene(_pictureQueue, view, {ModelPicture::StudioLight(view)}, nullptr, {});
   target.Resolve(_textures.FramebufferOf(*destination));
   _textures.FinishDrawing(*destination);
+}
+
+void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
+  // How a texture is sampled is part of the state: these stand for the interface's atlas and for floors and walls.
+  const Ref<Texture> atlas = Texture::Create(4, 4), tiles = Texture::Create(4, 4);
+  tiles->SetRepeats(true);
+  tiles->SetMipmaps(true);
+  const Material *lit = &Material::DefaultLit(), *transparent = &Material::DefaultTransparent();
+  for (const Ref<Material>& material : materials) {
+    _rehearsals.push_back({material, material->texture});
+    if (material->blend == Blend::Additive) _rehearsals.push_back({material, SoftDisc()});
+  }
+  _rehearsals.insert(
+      _rehearsals.end(),
+      {{lit, {}, true}, {transparent, atlas}, {transparent, HardDisc()}, {transparent}, {lit, tiles}, {lit}});
+}
+
+void Device::RehearseNext(const Texture& screen) {
+  const auto [material, texture, fading] = _rehearsals.back();
+  _rehearsals.pop_back();
+  if (!material) return;
+  BeginMultisampled(screen, kBlack);
+  _painter.Rehearse({material.Get(), texture.Get(), false, fading}, View(Mat4(1), Mat4(1), screen.Height()));
 }
 
 void Device::Blit(Texture& source, RenderTexture& destination, const Material* material) {

@@ -26,6 +26,10 @@ class Device {
 
   void DrawFrame(RenderTexture& screen);
   void DrawCamera(const Camera& camera, RenderTexture& destination);
+  /// A driver compiles a shader anew for each state that it is first drawn in, which can take several frames' time.
+  /// This has it do so for the states of `materials` and of the defaults: one in each coming frame, while a game still
+  /// loads.
+  void PlanRehearsals(std::span<const Ref<Material>> materials);
   void Blit(Texture& source, RenderTexture& destination, const Material* material);
   /// Paints the model's picture that `texture`, which may be null, is waiting for. Not for the middle of a pass.
   void PaintIfPending(Texture* texture);
@@ -34,11 +38,18 @@ class Device {
   void Finish();
 
  private:
+  struct Rehearsal {
+    Ref<const Material> material;
+    Ref<Texture> texture;
+    bool fading = false;
+  };
+
   void BindTarget(RenderTexture& texture);
   /// Binds and empties one of that size.
   const MultisampleTarget& BeginMultisampled(const Texture& destination, Color background);
   LitPass CastShadows(const Camera& camera, const View& view, int pixelHeight);
   void DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop);
+  void RehearseNext(const Texture& screen);
   RenderTexture& Scratch(size_t index, const Texture& like);
 
   TextureCache _textures;
@@ -47,6 +58,7 @@ class Device {
   std::list<MultisampleTarget> _multisampleTargets;  ///< The last used first.
   std::array<Ref<RenderTexture>, 2> _scratch;        ///< Image effects pass the picture between these.
   InterfaceLists _interface;
+  std::vector<Rehearsal> _rehearsals;
 
   /// Kept between frames for their memory.
   RenderQueue _queue, _shadowQueue, _pictureQueue;

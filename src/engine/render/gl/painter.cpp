@@ -167,6 +167,14 @@ void Painter::DrawBatches(const DrawList& list, const Mat4& worldToClip, bool cl
   }
 }
 
+void Painter::Rehearse(const DrawState& state, const View& view) {
+  const Geometry nothing{{Vertex{}}, {0, 0, 0}};
+  _stream.Upload(nothing);
+  SetLight(_lit, {});
+  SetLight(_litTextured, {});
+  DrawBatch({state, 0, 3}, view, nullptr);
+}
+
 void Painter::Fill(Texture& source, const Material* material) {
   const Material& used = material ? *material : Material::DefaultLit();
   _stream.Upload(_screenQuad);

@@ -40,6 +40,9 @@ class Painter {
   /// Replaces every pixel of the viewport.
   void Fill(Texture& source, const Material* material);
 
+  /// Goes through the motions of a draw call in that state, and changes no pixel.
+  void Rehearse(const DrawState& state, const View& view);
+
   DrawStatistics statistics;
 
  private:
