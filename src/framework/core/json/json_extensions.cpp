@@ -1,0 +1,47 @@
+#include "framework/core/json/json_extensions.h"
+
+#include "framework/core/json/nesting_guard.h"
+
+namespace Corvana::Tools::Extensions::JSONExtensions {
+
+JSONObjectPtr Fuse(const std::vector<JSONObjectPtr>& enumerable) {
+  const JSONObjectPtr fused = Libs::JSON::JSONObject::Create();
+  for (const JSONObjectPtr& object : enumerable) {
+    for (const auto& [name, member] : object->GetEnumerator()) fused->Add(name, member);
+  }
+  return fused;
+}
+
+JSONObjectPtr Merge(const JSONObjectPtr& baseObject, const JSONObjectPtr& newObject, bool replace) {
+  // An earlier merge leaves the two trees sharing nodes.
+  if (baseObject == newObject) return baseObject;
+  const Libs::JSON::NestingGuard guard;
+  for (const auto& [name, incoming] : newObject->GetEnumerator()) {
+    const JSONNodePtr present = baseObject[name];
+    if (present->IsObject() && incoming->IsObject()) {
+      baseObject->Set(name, Merge(present->AsObject(), incoming->AsObject(), replace));
+    } else if (replace || !present) {
+      baseObject->Set(name, incoming);
+    } else if (present->IsArray() && incoming->IsArray()) {
+      Merge(present->AsArray(), incoming->AsArray(), false);
+    }
+  }
+  return baseObject;
+}
+
+JSONArrayPtr Merge(const JSONArrayPtr& baseArray, const JSONArrayPtr& newArray, bool replace) {
+  const Libs::JSON::NestingGuard guard;
+  // Counted once: the two may be one array, which grows as it is merged.
+  for (int i = 0, count = newArray->Count(); i < count; ++i) {
+    if (baseArray[i]->IsObject() && newArray[i]->IsObject()) {
+      baseArray->Set(i, Merge(baseArray[i]->AsObject(), newArray[i]->AsObject(), replace));
+    } else if (replace) {
+      baseArray->Set(i, newArray[i]);
+    } else {
+      baseArray->Add(newArray[i]);
+    }
+  }
+  return baseArray;
+}
+
+}  // namespace Corvana::Tools::Extensions::JSONExtensions

@@ -1,0 +1,176 @@
+#include "framework/data/store/data_cache.h"
+
+#include <unordered_map>
+
+#include "engine/base/errors.h"
+#include "engine/runtime/application.h"
+#include "engine/storage/preferences.h"
+#include "framework/core/log/harbek_log.h"
+#include "framework/core/runtime/main_thread_executor.h"
+
+namespace Corvana::Services::DevTools::Cache::DataCache {
+namespace {
+
+using namespace Libs::JSON;
+using Nimbrel::WorkspaceSettings;
+namespace Preferences = engine::Preferences;
+
+constexpr std::string_view KEY_FOR_KEYS = "key_for_keys";
+
+std::string StoredKey(std::string_view key, Environment environment) {
+  const auto chosen = environment.value_or(WorkspaceSettings::GetEnvironment());
+  const bool isShared = key == "WORKSPACE_SETTINGS" || key == "SYMBOLS";
+  if (isShared || chosen == WorkspaceSettings::ENVIRONMENT::PRODUCTION) return std::string(key);
+  return fmt::format("{}_{}", Tools::Extensions::TextOf(chosen), key);
+}
+
+JSONArrayPtr LoadKeyList() {
+  try {
+    const auto keys = JSONNode::Parse(Preferences::GetString(StoredKey(KEY_FOR_KEYS, {}))).As<JSONArray>();
+    // Writing it proves that later writes of the list cannot fail on what was loaded.
+    if (keys.ToText()) return keys;
+  } catch (const engine::Error&) {
+    // A broken list is replaced at its next change; the entries themselves are unharmed.
+  }
+  return JSONArray::Create();
+}
+
+struct State {
+  std::unordered_map<std::string, CachedDataPtr> _cacheData;
+  JSONArrayPtr _keysToRemove = LoadKeyList();  ///< What a logout removes, in the order of their first write.
+};
+
+State& Shared() { return engine::Global<State>(); }
+
+template <class Work>
+void OnMainThread(Work work) {
+  if (engine::Application::IsMainThread()) return work();
+  Tools::Ambit::MainThreadExecutor::ExecuteInUpdate(std::move(work));
+}
+
+void StoreKeyList(Environment environment) {
+  Preferences::SetString(StoredKey(KEY_FOR_KEYS, environment), Shared()._keysToRemove->ToString());
+}
+
+/// The entry and the key list go to disk in one transaction, so that no kill can part them.
+void StoreEntry(const std::string& key, bool keepOnLogout, Environment environment) {
+  State& state = Shared();
+  const auto found = state._cacheData.find(key);
+  if (found == state._cacheData.end()) return;
+  Preferences::SetString(StoredKey(key, environment), found->second->ToString());
+  if (!keepOnLogout && !state._keysToRemove->Contains(key)) {
+    state._keysToRemove->Add(key);
+    StoreKeyList(environment);
+  }
+  Preferences::Flush();
+}
+
+CachedDataPtr LoadEntry(const std::string& key, Environment environment) {
+  const std::string text = Preferences::GetString(StoredKey(key, environment));
+  if (text.empty()) return nullptr;
+  try {
+    const auto json = JSONNode::Parse(text).As<JSONObject>();
+    if (!json) throw engine::FormatError("The cache entry " + key + " is not a JSON object");
+    const auto entry = MakeNode<CachedData>(json);
+    return Shared()._cacheData[key] = entry;
+  } catch (const engine::Error& error) {
+    HarbekLog::LogError(fmt::format("Error : {}", error.what()));
+    RemoveOne(key, environment);
+    return nullptr;
+  }
+}
+
+JSONArrayPtr ValidArrayOf(const CachedDataPtr& entry) {
+  return entry && entry->IsValid() ? entry->GetJSONArray() : nullptr;
+}
+
+}  // namespace
+
+double GetTimeStamp() { return static_cast<double>(engine::Time::UtcNow().time_since_epoch().count()); }
+
+void CacheJSONArray(const std::string& key, JSONArrayPtr array, std::int64_t time, TIME_UNIT timeUnit,
+                    bool keepOnLogout, Environment environment) {
+  // Unsigned, where an absurd lifetime wraps around instead of being undefined.
+  const auto lifetime =
+      static_cast<std::int64_t>(static_cast<std::uint64_t>(time) * static_cast<std::uint64_t>(timeUnit));
+  Shared()._cacheData[key] = MakeNode<CachedData>(std::move(array), lifetime, GetTimeStamp());
+  OnMainThread([key, keepOnLogout, environment] { StoreEntry(key, keepOnLogout, environment); });
+}
+
+void CacheJSONObject(const std::string& key, JSONObjectPtr object, std::int64_t time, TIME_UNIT timeUnit,
+                     bool keepOnLogout, Environment environment) {
+  const JSONArrayPtr array = JSONArray::Create();
+  array->Add(std::move(object));
+  CacheJSONArray(key, array, time, timeUnit, keepOnLogout, environment);
+}
+
+void CacheValue(const std::string& key, JSONNodePtr value, std::int64_t time, TIME_UNIT timeUnit, bool keepOnLogout,
+                Environment environment) {
+  const JSONObjectPtr object = JSONObject::Create();
+  object->Add("value", std::move(value));
+  CacheJSONObject(key, object, time, timeUnit, keepOnLogout, environment);
+}
+
+CachedDataPtr FindEntry(const std::string& key, Environment environment) {
+  const auto found = Shared()._cacheData.find(key);
+  return found == Shared()._cacheData.end() ? LoadEntry(key, environment) : found->second;
+}
+
+JSONArrayPtr GetJSONArray(const std::string& key, bool forceReset, Environment environment) {
+  CachedDataPtr entry;
+  return GetJSONArray(key, entry, forceReset, environment);
+}
+
+JSONArrayPtr GetJSONArray(const std::string& key, CachedDataPtr& entry, bool /*forceReset*/, Environment environment) {
+  const bool wasInMemory = Shared()._cacheData.contains(key);
+  entry = FindEntry(key, environment);
+  const JSONArrayPtr array = ValidArrayOf(entry);
+  return array && wasInMemory ? JSONNode::Parse(array->ToString())->AsArray() : array;
+}
+
+JSONObjectPtr GetJSONObject(const std::string& key, bool forceReset, Environment environment) {
+  CachedDataPtr entry;
+  return GetJSONObject(key, entry, forceReset, environment);
+}
+
+JSONObjectPtr GetJSONObject(const std::string& key, CachedDataPtr& entry, bool /*forceReset*/,
+                            Environment environment) {
+  entry = FindEntry(key, environment);
+  const JSONArrayPtr array = ValidArrayOf(entry);
+  return array && array->Count() > 0 ? array[0]->AsObject() : nullptr;
+}
+
+JSONNodePtr GetValue(const std::string& key, JSONNodePtr defaultValue, bool forceReset, Environment environment) {
+  const JSONObjectPtr object = GetJSONObject(key, forceReset, environment);
+  return object ? object["value"] : defaultValue;
+}
+
+bool HasDataKey(const std::string& key, Environment environment) {
+  return Preferences::HasKey(StoredKey(key, environment));
+}
+
+void RemoveOne(const std::string& key, Environment environment) {
+  if (!HasDataKey(key, environment)) return;
+  const JSONArrayPtr& keys = Shared()._keysToRemove;
+  for (int i = keys->Count() - 1; i >= 0; --i) {
+    if (keys[i]->Value() == key) {
+      keys->Remove(i);
+      break;
+    }
+  }
+  OnMainThread([storedKey = StoredKey(key, environment), environment] {
+    Preferences::DeleteKey(storedKey);
+    StoreKeyList(environment);
+    Preferences::Flush();
+  });
+  Shared()._cacheData.erase(key);
+}
+
+void RemoveAll(Environment environment) {
+  const JSONArrayPtr& keys = Shared()._keysToRemove;
+  for (int i = keys->Count() - 1; i >= 0; --i) RemoveOne(keys[i]->Value(), environment);
+}
+
+void ClearLists() { Shared()._cacheData.clear(); }
+
+}  // namespace Corvana::Services::DevTools::Cache::DataCache
