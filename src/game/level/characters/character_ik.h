@@ -9,6 +9,8 @@ class Animator;
 /// Hands the goals chosen by `CharacterAnimations` to the animator's inverse-kinematics pass.
 class CharacterIK final : public engine::Behaviour {
  public:
+  static void Describe(engine::TypeBuilder<CharacterIK>& type);
+
   bool IKBodyActive = false;
   bool IKRightHandActive = false;
   bool IKLeftHandActive = false;

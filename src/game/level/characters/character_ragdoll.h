@@ -25,21 +25,14 @@ class CharacterRagdoll final : public engine::Behaviour {
   float projectionForce = 0.0f;
 
  private:
-  /// A body and its local pose in the template, which the physics overwrites and no clip need restore.
-  struct Limb {
-    engine::Ref<engine::Rigidbody> body;
-    engine::Vec3 position;
-    engine::Quat rotation;
-  };
-
   void OnWake() override;
   void OnStart() override;
   void OnDead(engine::Vec3 hitDirection);
   void OnImpulse(engine::Vec3 direction) { AddForce(direction * projectionForce); }
-  void OnAlive();
+  void OnAlive() { SetRagdollActive(false); }
 
   engine::Ref<engine::Animator> _animator;
   engine::Ref<CharacterAnimations> _characterAnimations;
-  std::vector<Limb> _rigidbodies;
+  std::vector<engine::Ref<engine::Rigidbody>> _rigidbodies;
   bool _isActive = false;
 };

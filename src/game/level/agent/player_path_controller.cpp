@@ -1,0 +1,72 @@
+#include "game/level/agent/player_path_controller.h"
+
+#include <cmath>
+
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/scene/scene_object.h"
+#include "game/level/agent/perso_input.h"
+#include "game/level/flow/game_flow.h"
+#include "game/level/presentation/audio_manager.h"
+
+namespace Ostrel {
+
+namespace {
+
+constexpr float kCentreLag = 2.0f;  // Percent of the screen height.
+
+float HeightInPercent(const engine::Finger& finger) {
+  return finger.position.y / static_cast<float>(engine::Screen::Height()) * 100.0f;
+}
+
+}  // namespace
+
+void PlayerPathController::Describe(engine::TypeBuilder<PlayerPathController>& type) {
+  type.Property("IsLocked", &PlayerPathController::IsLocked)
+      .Operation("Lock", &PlayerPathController::Lock)
+      .Operation("Unlock", &PlayerPathController::Unlock);
+}
+
+void PlayerPathController::OnWake() { _persoInput = GetComponent<PersoInput>(); }
+
+void PlayerPathController::OnStart() {
+  engine::Input::OnFingerDown().Add(this, &PlayerPathController::OnFingerDown);
+  engine::Input::OnFingerHeld().Add(this, &PlayerPathController::OnFingerHeld);
+  engine::Input::OnFingerUp().Add(this, &PlayerPathController::OnFingerUp);
+}
+
+void PlayerPathController::Lock() {
+  Release();
+  _isLocked = true;
+}
+
+void PlayerPathController::Unlock() {
+  _isLocked = false;
+  if (const engine::Finger* finger = _holdingFinger ? engine::Input::FindFinger(*_holdingFinger) : nullptr)
+    OnFingerDown(*finger);
+}
+
+void PlayerPathController::OnFingerDown(const engine::Finger& finger) {
+  if (GameFlow::Status() != GameFlowStatus::Game) return;
+  _holdingFinger = finger.id;
+  if (_isLocked || finger.IsOverInterface()) return;
+
+  _joyCenterY = HeightInPercent(finger);
+  _persoInput->SetIsHolding(true);
+  AudioManager::Instance()->StartWalk();
+}
+
+void PlayerPathController::OnFingerHeld(const engine::Finger& finger) {
+  const float height = HeightInPercent(finger);
+  const float side = height >= _joyCenterY ? 1.0f : -1.0f;
+  if (std::abs(height - _joyCenterY) > kCentreLag) _joyCenterY = height - kCentreLag * side;
+  _persoInput->SetSpeed(side);
+}
+
+void PlayerPathController::Release() {
+  AudioManager::Instance()->StopWalk();
+  _holdingFinger.reset();
+  if (!_isLocked) _persoInput->SetIsHolding(false);
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,51 @@
+#include "game/level/characters/hp_bar.h"
+
+#include <algorithm>
+
+#include "engine/animation/animator.h"
+#include "engine/assets/template.h"
+#include "engine/scene/rect_transform.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
+#include "engine/ui/linear_layout.h"
+#include "game/level/utilities/math_utils.h"
+
+namespace Ostrel {
+
+namespace {
+
+// Long rows are squeezed, linearly in the number of pips.
+constexpr int kLongRow = 10;
+constexpr int kLongestRow = 25;
+
+float Squeeze(int hp, float atLong, float atLongest) {
+  return Glisk::MathUtils::Transpose(static_cast<float>(hp), kLongRow, kLongestRow, atLong, atLongest);
+}
+
+}  // namespace
+
+void HpBar::Describe(engine::TypeBuilder<HpBar>& type) {
+  type.Field("HPTemplate", &HpBar::HPTemplate)
+      .Field("_hpContainer", &HpBar::_hpContainer)
+      .Operation("Init", &HpBar::Init)
+      .Operation("SetLife", &HpBar::SetLife);
+}
+
+void HpBar::Init(int hp) {
+  for (int i = 0; i < hp; ++i) engine::Instantiate(HPTemplate, _hpContainer);
+  if (hp < kLongRow) return;
+
+  _hpContainer->GetComponent<engine::RowLayout>()->SetSpacing(Squeeze(hp, 1.0f, 0.5f));
+  for (int i = 0; i < _hpContainer->ChildCount(); ++i) {
+    const auto pip = _hpContainer->GetChild(i).GetComponent<engine::RectTransform>();
+    pip->SetSize({Squeeze(hp, 6.0f, 3.9f), pip->Size().y});
+  }
+}
+
+void HpBar::SetLife(int hpRemaining) {
+  for (int i = std::max(hpRemaining, 0); i < _hpContainer->ChildCount(); ++i)
+    _hpContainer->GetChild(i).GetComponent<engine::Animator>()->SetBool("Empty", true);
+  if (hpRemaining <= 0) GetComponent<engine::Animator>()->SetBool("Hide", true);
+}
+
+}  // namespace Ostrel

@@ -1,0 +1,63 @@
+#include "game/level/sight/fog_projector.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/projector.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/shader.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
+#include "game/level/variables/variable_ref.h"
+#include "services/ab_testing/ab_testing.h"
+
+void FogProjector::Describe(engine::TypeBuilder<FogProjector>& type) {
+  type.Field("fogTexture", &FogProjector::fogTexture)
+      .Field("blurShader", &FogProjector::blurShader)
+      .Field("upsample", &FogProjector::upsample)
+      .Field("blur", &FogProjector::blur)
+      .Field("blendSpeed", &FogProjector::blendSpeed)
+      .Field("_fowActivate", &FogProjector::_fowActivate)
+      .Operation("UpdateFog", &FogProjector::UpdateFog);
+}
+
+void FogProjector::OnEnable() {
+  _fowActivate->Value = Corvana::VKT::ABTesting::ABTesting::Instance()->GetGroup("FoW") == "Fog enable";
+  projector = GetComponent<engine::Projector>();
+
+  for (const engine::RefBase& old : std::array<engine::RefBase, 3>{blurMaterial, projecTexture, oldTexture})
+    engine::Destroy(old);
+  blurMaterial = engine::Material::Create(blurShader);
+  blurMaterial->SetVector("_Parameter", {blur, -blur, 0.0f, 0.0f});
+
+  projecTexture = MakeCopyTarget();
+  oldTexture = MakeCopyTarget();
+  blend = 1.0f;
+  engine::Material& material = *projector->material;
+  material.SetTexture("_FogTex", projecTexture);
+  material.SetTexture("_OldFogTex", oldTexture);
+  material.SetFloat("_Blend", blend);
+
+  engine::Graphics::Blit(*fogTexture, *projecTexture);
+  UpdateFog();
+}
+
+engine::Ref<engine::RenderTexture> FogProjector::MakeCopyTarget() const {
+  return engine::RenderTexture::Create(fogTexture->Width() * upsample, fogTexture->Height() * upsample);
+}
+
+void FogProjector::UpdateFog() {
+  if (!_fowActivate->Value) return;
+  engine::Graphics::Blit(*projecTexture, *oldTexture);
+  engine::Graphics::Blit(*fogTexture, *projecTexture);
+}
+
+engine::Routine FogProjector::Blend() {
+  for (blend = 0.0f; blend < 1.0f;) {
+    blend = std::min(blend + blendSpeed * engine::Time::Delta(), 1.0f);
+    projector->material->SetFloat("_Blend", blend);
+    co_await engine::NextFrame{};
+  }
+}
