@@ -6,7 +6,6 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/transform.h"
 #include "framework/core/runtime/easings.h"
-#include "game/level/camera/camera_settings.h"
 #include "game/level/camera/quaternion_util.h"
 #include "game/level/flow/game_flow.h"
 

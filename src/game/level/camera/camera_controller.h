@@ -2,10 +2,9 @@
 
 #include "engine/math/math.h"
 #include "engine/scene/behaviour.h"
+#include "game/level/camera/camera_settings.h"
 
 namespace Ostrel {
-
-class CameraSettings;
 
 /// The level camera: a shake node resting at the origin, below it a node that follows, below that a node that looks.
 /// Zones, a loss and the elevator override its settings, targets and smoothness; `Reset` brings back the base state.
