@@ -43,33 +43,34 @@ Ref<SceneObject> MakeFloor() {
   return floor;
 }
 
-/// The same cones for both ways of casting: one in each tenth of the floor, in turn.
+/// The same cones for both ways of casting: one in each tenth of the floor, in turn. The argument is their reach.
 template <class CastCone>
 void CastCones(benchmark::State& state, CastCone castCone) {
   BenchEngine bench;
   MakeFloor();
   std::array<Vec3, kRays> directions;
   for (int i = 0; i < kRays; ++i) directions[i] = Euler(0, kSightAngle * i / kRays, 0) * kForward;
+  const auto reach = static_cast<float>(state.range());
   int turn = 0;
-  for (auto _ : state) castCone(Vec3(0, 1, kFloorLength * static_cast<float>(turn++ % 10) / 10), directions);
+  for (auto _ : state) castCone(Vec3(0, 1, kFloorLength * static_cast<float>(turn++ % 10) / 10), reach, directions);
 }
 
 void HundredSingleRaysAmong200Boxes(benchmark::State& state) {
-  CastCones(state, [](Vec3 eye, const auto& directions) {
+  CastCones(state, [](Vec3 eye, float reach, const auto& directions) {
     for (const Vec3 direction : directions) {
-      benchmark::DoNotOptimize(Physics::Raycast(eye, direction, kSightRange, kObstacles));
+      benchmark::DoNotOptimize(Physics::Raycast(eye, direction, reach, kObstacles));
     }
   });
 }
-BENCHMARK(HundredSingleRaysAmong200Boxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(HundredSingleRaysAmong200Boxes)->Arg(7)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 void FanOfHundredRaysAmong200Boxes(benchmark::State& state) {
-  CastCones(state, [](Vec3 eye, const auto& directions) {
-    const RayFan fan(eye, kSightRange, kObstacles);
+  CastCones(state, [](Vec3 eye, float reach, const auto& directions) {
+    const RayFan fan(eye, reach, kObstacles);
     for (const Vec3 direction : directions) benchmark::DoNotOptimize(fan.Cast(direction));
   });
 }
-BENCHMARK(FanOfHundredRaysAmong200Boxes)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FanOfHundredRaysAmong200Boxes)->Arg(7)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 /// Asks of the engine what a guard does: a patrol, probes for cover, a search for targets and a sight cone.
 struct Patrol final : Behaviour {

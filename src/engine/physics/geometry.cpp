@@ -6,7 +6,6 @@
 namespace engine::physics {
 namespace {
 
-constexpr float kTiny = 1e-6f;
 /// Halvings of a segment in a search along it: about the precision of a float.
 constexpr int kSearchSteps = 20;
 
@@ -35,28 +34,6 @@ float NearestApproach(Vec3 start, Vec3 travel, Vec3 halfSize) {
 bool IsWithin(Vec3 point, Vec3 halfSize, float reach) {
   const Vec3 gap = Outside(point, halfSize);
   return glm::dot(gap, gap) <= reach * reach;
-}
-
-std::optional<Entry> EnterBox(Vec3 halfSize, Vec3 origin, Vec3 direction) {
-  float enter = -kInfinity, leave = kInfinity;
-  int face = 0;
-  for (int axis = 0; axis < 3; ++axis) {
-    if (std::abs(direction[axis]) < kTiny) {
-      if (std::abs(origin[axis]) > halfSize[axis]) return std::nullopt;
-      continue;
-    }
-    const float inverse = 1 / direction[axis];
-    const float middle = -origin[axis] * inverse, half = halfSize[axis] * std::abs(inverse);
-    if (middle - half > enter) {
-      enter = middle - half;
-      face = axis;
-    }
-    leave = std::min(leave, middle + half);
-  }
-  if (enter < 0 || enter > leave) return std::nullopt;
-  Vec3 normal(0);
-  normal[face] = direction[face] > 0 ? -1.0f : 1.0f;
-  return Entry{enter, normal};
 }
 
 /// The smaller t at which `origin + direction * t` is `radius` from zero.
@@ -107,10 +84,9 @@ float Volume::Thickness() const { return 2 * (radius + std::min({halfSize.x, hal
 
 Volume Volume::Sphere(Vec3 center, float radius) { return {center, glm::mat3(1), Vec3(0), std::max(radius, kTiny)}; }
 
-std::optional<Entry> Intersect(const Volume& volume, Vec3 origin, Vec3 direction, float maxDistance) {
-  const Vec3 start = ToLocal(volume, origin), heading = direction * volume.axes;
-  const std::optional<Entry> entry = volume.IsRound() ? EnterCapsule(volume.halfSize, volume.radius, start, heading)
-                                                      : EnterBox(volume.halfSize, start, heading);
+std::optional<Entry> IntersectRound(const Volume& volume, Vec3 origin, Vec3 direction, float maxDistance) {
+  const std::optional<Entry> entry =
+      EnterCapsule(volume.halfSize, volume.radius, ToLocal(volume, origin), direction * volume.axes);
   if (!entry || entry->distance > maxDistance) return std::nullopt;
   return Entry{entry->distance, volume.axes * entry->normal};
 }

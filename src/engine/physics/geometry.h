@@ -6,6 +6,9 @@
 
 namespace engine::physics {
 
+/// Less than this counts as nothing.
+inline constexpr float kTiny = 1e-6f;
+
 /// A box along the world's axes.
 struct Extents {
   Vec3 min{0};
@@ -44,8 +47,35 @@ struct Entry {
   Vec3 normal{0};
 };
 
+/// The two cases of `Intersect`. Boxes are most of what rays meet, so theirs is inline.
+std::optional<Entry> IntersectRound(const Volume& volume, Vec3 origin, Vec3 direction, float maxDistance);
+inline std::optional<Entry> IntersectBox(const Volume& box, Vec3 origin, Vec3 direction, float maxDistance) {
+  const Vec3 offset = box.center - origin;
+  float enter = -kInfinity, leave = maxDistance, side = 0;
+  int face = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float middle = glm::dot(offset, box.axes[axis]), pace = glm::dot(direction, box.axes[axis]);
+    if (std::abs(pace) < kTiny) {
+      if (std::abs(middle) > box.halfSize[axis]) return std::nullopt;
+      continue;
+    }
+    const float half = std::copysign(box.halfSize[axis], pace), first = (middle - half) / pace;
+    leave = std::min(leave, (middle + half) / pace);
+    if (first > enter) {
+      enter = first;
+      face = axis;
+      side = -pace;
+    }
+  }
+  if (enter < 0 || enter > leave) return std::nullopt;
+  return Entry{enter, box.axes[face] * std::copysign(1.0f, side)};
+}
+
 /// `direction` has unit length. A ray that starts inside the volume does not enter it.
-std::optional<Entry> Intersect(const Volume& volume, Vec3 origin, Vec3 direction, float maxDistance);
+inline std::optional<Entry> Intersect(const Volume& volume, Vec3 origin, Vec3 direction, float maxDistance) {
+  return volume.IsRound() ? IntersectRound(volume, origin, direction, maxDistance)
+                          : IntersectBox(volume, origin, direction, maxDistance);
+}
 
 bool Overlap(const Volume& a, const Volume& b);
 

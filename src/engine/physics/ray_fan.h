@@ -20,28 +20,29 @@ class RayFan {
   std::optional<RayHit> Cast(Vec3 direction) const;
 
  private:
-  /// More obstacles in reach than this go on the heap.
-  static constexpr std::size_t kUsualCount = 64;
+  /// More obstacles in reach than one word has bits go on the heap.
+  static constexpr std::size_t kWordBits = 64;
+  static constexpr int kSectors = 128;
 
   struct Obstacle {
     physics::Volume volume;
     Ref<Collider> collider;
+    float distance;  ///< No ray reaches it sooner.
   };
 
-  /// An obstacle as it looks from the origin: a cone that holds all of it.
-  struct Outline {
-    Vec3 axis;
-    float cosine;    ///< Of the cone's half angle.
-    float distance;  ///< No ray reaches the obstacle sooner.
-    std::uint32_t obstacle;
-  };
+  /// Seen from above, the world around the origin is cut into sectors, each with a bit for every obstacle that shows
+  /// in it. One of these covers as many obstacles as a word has bits.
+  using Sectors = std::array<std::uint64_t, kSectors>;
+
+  static int SectorOf(Vec2 direction);
+  void MarkSectors(std::size_t obstacle);
 
   Vec3 _origin;
   float _radius;
-  alignas(Obstacle) std::array<std::byte, kUsualCount*(sizeof(Obstacle) + sizeof(Outline))> _storage;
+  alignas(Obstacle) std::array<std::byte, kWordBits * sizeof(Obstacle) + sizeof(Sectors)> _storage;
   std::pmr::monotonic_buffer_resource _memory{_storage.data(), _storage.size()};
   std::pmr::vector<Obstacle> _obstacles{&_memory};  ///< Oldest first.
-  std::pmr::vector<Outline> _outlines{&_memory};    ///< Nearest first.
+  std::pmr::vector<Sectors> _sectors{&_memory};
 };
 
 }  // namespace engine
