@@ -82,9 +82,11 @@ Rect Image::AddSprite(GraphicMesh& mesh, const MeshContext& context) const {
   }
 
   Rect uv = sprite.UvRect();
-  if (Atlas::Accepts(sprite)) {
+  if (context.atlas.Accepts(_sprite)) {
     const Vec2 shown = rect.Size() * context.pixelsPerUnit;
-    const Atlas::Region copy = context.atlas.PictureRegion(sprite, sliced ? sprite.Size() : shown);
+    const Atlas::Region copy = context.atlas.PictureRegion(_sprite, sliced ? sprite.Size() : shown);
+    if (copy.uv.IsEmpty()) return rect;
+    if (_border > 0 && !sliced) AddSpriteOutline(mesh, context, rect, rect.Size() / copy.size);
     // An enlarged picture would blend its edge with the gap around it.
     const bool enlarged = shown.x > copy.size.x + 1 || shown.y > copy.size.y + 1;
     uv = enlarged ? Inset(copy.uv, copy.uv.Size() / copy.size / 2.0f) : copy.uv;
@@ -95,6 +97,16 @@ Rect Image::AddSprite(GraphicMesh& mesh, const MeshContext& context) const {
   const Vec2 texel = uv.Size() / sprite.Size();
   mesh.AddSliced(rect, sprite.Border(), GetColor(), uv, sprite.Border() * Vec4(texel, texel));
   return rect;
+}
+
+void Image::AddSpriteOutline(GraphicMesh& mesh, const MeshContext& context, const Rect& rect, Vec2 texel) const {
+  const int width = std::max(RoundToInt(_border / texel.x), 1);
+  const Atlas::Region silhouette = context.atlas.PictureRegion(_sprite, rect.Size() * context.pixelsPerUnit, width);
+  const Color color = _borderColor.WithAlpha(_borderColor.a * GetColor().a);
+  Rect grown = Inset(rect, silhouette.offset * texel);
+  mesh.AddQuad(grown, color, silhouette.uv);
+  grown.y -= std::round(_lip * context.pixelsPerUnit) / context.pixelsPerUnit;
+  if (_lip > 0) mesh.AddQuad(grown, color, silhouette.uv);
 }
 
 void Image::AddPlate(GraphicMesh& mesh, const MeshContext& context, Rect rect) const {

@@ -8,6 +8,7 @@ class Sprite;
 
 /// A tinted sprite or, without one, a plate: a rectangle that may have round corners, a border, a darker lip and a
 /// gloss.
+/// On a sprite of the atlas, the border is an outline, and the lip draws that outline out downwards.
 class Image final : public Graphic {
  public:
   /// The way in which the image shows as its fill amount grows. `Radial` runs clockwise from the top.
@@ -29,6 +30,8 @@ class Image final : public Graphic {
   void BuildMesh(GraphicMesh& mesh, const MeshContext& context) override;
   /// Gives the rectangle that the picture takes.
   Rect AddSprite(GraphicMesh& mesh, const MeshContext& context) const;
+  /// `texel` is the size of a pixel of the atlas's copy.
+  void AddSpriteOutline(GraphicMesh& mesh, const MeshContext& context, const Rect& rect, Vec2 texel) const;
   void AddPlate(GraphicMesh& mesh, const MeshContext& context, Rect rect) const;
 
   Ref<Sprite> _sprite;

@@ -148,6 +148,14 @@ TEST_F(PaintTest, AnOutlineSurroundsItsText) {
   EXPECT_THAT(Pixel({25, 0}), IsNear(kDark));
 }
 
+TEST_F(PaintTest, AnIconKeepsItsProportionsAndCanBeOutlined) {
+  Show("Pause: {rect: {size: [400, 128]}, Image: {sprite: ui/icons/pause, border: 4, borderColor: '#ff0000'}}");
+  Paint();
+  EXPECT_THAT(Pixel({39, 0}), IsNear(kLit));
+  EXPECT_THAT(Pixel({43, 0}), IsNear(Vec3(1, 0, 0)));
+  EXPECT_THAT(Pixel({44, 0}), IsNear(kDark));
+}
+
 TEST_F(PaintTest, TheWholeKitIsOneDrawCallAndOnlyAForeignTextureBreaksIt) {
   Show("Video: {RawImage: {}}, Shade: {Image: {}}");
   for (const std::string& piece : Resources::List("ui/kit")) {

@@ -65,6 +65,23 @@ Bitmap Shrink(const Bitmap& source, const Rect& area, glm::ivec2 size) {
   return bitmap;
 }
 
+/// Stamps a soft disc on each pixel, whose opacity counts as how far the shape's edge reaches into it.
+Bitmap GrowSilhouette(const Bitmap& source, int by) {
+  Bitmap grown(source.width + 2 * by, source.height + 2 * by, kTransparent);
+  for (int dy = -by; dy <= by; ++dy) {
+    for (int dx = -by; dx <= by; ++dx) {
+      const int loss = RoundToInt(255 * Clamp01(glm::length(Vec2(dx, dy)) - by));
+      for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+          std::uint8_t& alpha = grown.At(x + by + dx, y + by + dy).a;
+          alpha = static_cast<std::uint8_t>(std::max<int>(alpha, source.At(x, y).a - loss));
+        }
+      }
+    }
+  }
+  return grown;
+}
+
 }  // namespace
 
 Atlas::Atlas(int side) : _texture(Texture::Create(0, 0)), _side(side) {
@@ -91,18 +108,22 @@ Atlas::Region Atlas::DiscRegion(int radius, int thickness) {
   return found != _regions.end() ? found->second : Insert(key, DrawDisc(radius, thickness));
 }
 
-bool Atlas::Accepts(const Sprite& sprite) {
-  return sprite.Path().starts_with("ui/") && sprite.GetTexture()->IsReadable();
-}
-
-Atlas::Region Atlas::PictureRegion(const Sprite& sprite, Vec2 shownSize) {
+Atlas::Region Atlas::PictureRegion(const Ref<Sprite>& sprite, Vec2 shownSize, int outline) {
   if (std::max(shownSize.x, shownSize.y) > kLargestExactPicture)
     shownSize = glm::ceil(shownSize / kPictureStep) * kPictureStep;
-  const glm::ivec2 size = glm::max(glm::round(glm::min(shownSize, sprite.Size())), Vec2(1));
-  const Key key{Kind::Picture, std::hash<std::string>()(sprite.Path()), size.x, size.y, 0};
-  const auto found = _regions.find(key);
-  return found != _regions.end() ? found->second
-                                 : Insert(key, Shrink(sprite.GetTexture()->Pixels(), sprite.GetRect(), size));
+  const glm::ivec2 size = glm::max(glm::round(glm::min(shownSize, sprite->Size())), Vec2(1));
+  const Key key{Kind::Picture, PictureId(sprite), size.x, size.y, outline};
+  if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
+
+  const Bitmap picture = Shrink(sprite->GetTexture()->Pixels(), sprite->GetRect(), size);
+  return outline > 0 ? Insert(key, GrowSilhouette(picture, outline), Vec2(-outline)) : Insert(key, picture);
+}
+
+std::size_t Atlas::PictureId(const Ref<Sprite>& sprite) {
+  const auto [entry, isNew] = _pictureIds.try_emplace(sprite, 0);
+  if (isNew && sprite->Path().starts_with("ui/") && sprite->GetTexture()->IsReadable())
+    entry->second = _pictureIds.size();
+  return entry->second;
 }
 
 Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/base/ref.h"
 #include "engine/math/rect.h"
@@ -22,7 +23,7 @@ class Atlas {
   struct Region {
     Rect uv;
     Vec2 size{0};    ///< Pixels.
-    Vec2 offset{0};  ///< Of a glyph: from its pen to its lower left corner.
+    Vec2 offset{0};  ///< To its lower left corner, from a glyph's pen or from the corner of the plain picture.
   };
 
   explicit Atlas(int side = kDefaultSide);
@@ -40,10 +41,11 @@ class Atlas {
   Region DiscRegion(int radius, int thickness = 0);
 
   /// Whether a sprite belongs here: those loaded from "ui/" do, since they are small and never change.
-  static bool Accepts(const Sprite& sprite);
+  bool Accepts(const Ref<Sprite>& sprite) { return PictureId(sprite) != 0; }
 
-  /// A copy of the sprite that suits being shown at that many pixels.
-  Region PictureRegion(const Sprite& sprite, Vec2 shownSize);
+  /// A copy of the sprite that suits being shown at that many pixels. With an `outline`, it is the sprite's silhouette
+  /// instead, in white and grown by that many of the copy's pixels on every side.
+  Region PictureRegion(const Ref<Sprite>& sprite, Vec2 shownSize, int outline = 0);
 
  private:
   enum class Kind { Glyph, Disc, Picture };
@@ -52,11 +54,14 @@ class Atlas {
   /// Finds room for the picture, and remembers where. One too large for the atlas gets an empty region.
   Region Insert(const Key& key, const Bitmap& picture, Vec2 offset = Vec2(0));
   void Reset();
+  /// 0 for a sprite that does not belong here.
+  std::size_t PictureId(const Ref<Sprite>& sprite);
 
   Ref<Texture> _texture;
   int _side;
   int _generation = 0;
   std::map<Key, Region> _regions;
+  std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;
   std::vector<PixelRect> _shelves;  ///< The room left on each row.
   int _shelvesTop = 0;
 };
