@@ -1,0 +1,91 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <fstream>
+
+#include "engine/storage/file_store.h"
+#include "engine/storage/preferences.h"
+#include "support/engine_test.h"
+
+namespace {
+
+using namespace engine;
+
+/// Makes every write to a file fail for as long as it lives.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &_before);
+    const rlimit nothing{0, _before.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &nothing);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &_before);
+    std::signal(SIGXFSZ, _handler);
+  }
+
+ private:
+  void (*_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit _before{};
+};
+
+using StorageTest = EngineTest;
+
+TEST_F(StorageTest, PreferencesSurviveARestartWithTheirKinds) {
+  const std::string awkward("金\0'; DROP TABLE preferences", 28);
+  Preferences::SetString(awkward, awkward);
+  Preferences::SetString("digits", "12");
+  Preferences::SetInt("count", -3);
+  Preferences::SetInt("gone", 1);
+  Preferences::Flush();
+  Preferences::DeleteKey("gone");
+  Restart();
+  EXPECT_EQ(Preferences::GetString(awkward), awkward);
+  EXPECT_EQ(Preferences::GetInt("digits", 7), 7);
+  EXPECT_EQ(Preferences::GetInt("count"), -3);
+  EXPECT_FALSE(Preferences::HasKey("gone"));
+}
+
+TEST_F(StorageTest, AFailedFlushKeepsTheValueAndIsTriedAgain) {
+  Preferences::SetInt("old", 1);
+  Preferences::Flush();
+  {
+    const FullDisk full;
+    Preferences::SetInt("new", 2);
+    EXPECT_FALSE(Preferences::Flush());
+  }
+  EXPECT_TRUE(Logged("could not be saved"));
+  EXPECT_EQ(Preferences::GetInt("new"), 2);
+  EXPECT_TRUE(Preferences::Flush());
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("old") + Preferences::GetInt("new"), 3);
+}
+
+TEST_F(StorageTest, ADamagedDatabaseIsKeptBesideAFreshOne) {
+  const std::string garbage(5000, 'x');
+  FileStore::Replace("preferences.db", garbage);
+  Preferences::SetInt("count", 1);
+  EXPECT_TRUE(Logged("damaged"));
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("count"), 1);
+  EXPECT_EQ(FileStore::Read("preferences.db.damaged"), garbage);
+}
+
+TEST_F(StorageTest, AFailedReplaceLeavesTheOldFileAndNoLitter) {
+  FileStore::Replace("/saves/a", "old");
+  {
+    const FullDisk full;
+    EXPECT_THROW(FileStore::Replace("/saves/a", "new"), StorageError);
+  }
+  EXPECT_EQ(FileStore::Read("saves/a"), "old");
+  EXPECT_FALSE(FileStore::Exists("saves/a.tmp"));
+}
+
+TEST_F(StorageTest, AMissingFileAnUnreadableOneAndAnEscapingNameAreToldApart) {
+  std::filesystem::create_directory(DataFolder() / "folder");
+  EXPECT_EQ(FileStore::Read("missing"), std::nullopt);
+  EXPECT_THROW(FileStore::Read("folder"), StorageError);
+  EXPECT_THROW(FileStore::Read("a/../../outside"), ArgumentError);
+}
+
+}  // namespace
