@@ -128,6 +128,7 @@ void TreeBuilder::Configure(SceneObject& object, const std::string& key, const N
   } else {
     const Type* type = TypeRegistry::Current().Find(std::string_view(key).substr(0, key.find('#')));
     if (!type) value.Fail(fmt::format("unknown type \"{}\"", key));
+    if (!type->IsA(TypeOf<Component>())) value.Fail(fmt::format("{} is not a component", key));
     _unread.push_back({&object.Attach(*type), value});
   }
 }

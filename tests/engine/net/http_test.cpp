@@ -20,9 +20,9 @@ class HttpTest : public EngineTest {
 
 TEST_F(HttpTest, FormsArriveAsTheyWereGiven) {
   server.Post("/form", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(request.get_param_value("a&b") + request.get_file_value("a&b").content +
-                             request.get_file_value("file").content,
-                         "text/plain");
+    response.set_content(
+        request.get_param_value("a&b") + request.get_file_value("a&b").content + request.get_file_value("file").content,
+        "text/plain");
   });
   server.Start();
   HttpRequest request{.method = HttpRequest::Method::Post, .url = server.Url("/form"), .fields = {{"a&b", "1+1=金"}}};
