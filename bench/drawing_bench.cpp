@@ -1,11 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include "allocation_count.h"
 #include "bench_engine.h"
-#include "engine/assets/resources.h"
-#include "engine/assets/template.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 
 namespace {
 
@@ -49,22 +49,39 @@ void AddPanel(InterfaceLists& lists, const Ref<Texture>& atlas) {
   lists.Overlay().Add(atlas, corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3});
 }
 
-void DrawAFloorWithShadowsAndAnInterface(benchmark::State& state) {
-  BenchEngine engine;
-  Instantiate(Ref(static_cast<Template*>(&Resources::CreateFrom(ParseYaml(kFloor, "floor"), TypeOf<Template>()))));
-  Graphics::OnDrawInterface().Add(
-      [atlas = Texture::Create(512, 512)](InterfaceLists& lists) { AddPanel(lists, atlas); });
+void DrawFrames(benchmark::State& state, BenchEngine& bench) {
+  constexpr int kSettlingFrames = 90;
   Graphics::OpenOffscreen();
   Graphics::SetDrawing(true);
   const auto frame = [&] {
-    engine.RunFrame();
+    bench.RunFrame();
     Graphics::Finish();
   };
-  for (int i = 0; i < 20; ++i) frame();
-  for (auto _ : state) frame();
+  for (int i = 0; i < kSettlingFrames; ++i) frame();
+  double allocations = 0;
+  for (auto _ : state) {
+    const std::size_t before = AllocationCount();
+    frame();
+    allocations += static_cast<double>(AllocationCount() - before);
+  }
+  state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
   state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
   state.counters["triangles"] = Graphics::Statistics().triangles;
 }
-BENCHMARK(DrawAFloorWithShadowsAndAnInterface)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DrawAFloorWithShadows(benchmark::State& state) {
+  BenchEngine bench;
+  bench.Spawn("floor", kFloor);
+  Graphics::OnDrawInterface().Add([atlas = Texture::Create(512, 512)](InterfaceLists& lists) { AddPanel(lists, atlas); });
+  DrawFrames(state, bench);
+}
+BENCHMARK(DrawAFloorWithShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void DrawTheInterfaceKit(benchmark::State& state) {
+  BenchEngine bench;
+  Scenes::Load("kit");
+  DrawFrames(state, bench);
+}
+BENCHMARK(DrawTheInterfaceKit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

@@ -13,6 +13,11 @@
 #include "engine/base/errors.h"
 #include "engine/render/screen.h"
 
+#ifdef __SANITIZE_ADDRESS__
+/// The system's graphics driver and desktop bus each lose a block or two for good.
+extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libLLVM\nleak:libdbus-1\n"; }
+#endif
+
 namespace engine {
 namespace {
 
@@ -82,6 +87,8 @@ void Window::Open(const std::string& title, int width, int height, unsigned flag
   for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
     SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // It only ever receives finished pictures.
+  // The driver stays loaded from here on: it leaks when it is unloaded, and an engine that restarts opens it sooner.
+  SDL_GL_LoadLibrary(nullptr);
   _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                              flags | SDL_WINDOW_OPENGL);
   _context = _window ? SDL_GL_CreateContext(_window) : nullptr;
@@ -91,7 +98,6 @@ void Window::Open(const std::string& title, int width, int height, unsigned flag
 Window::~Window() {
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vec2 Window::Size() const {
