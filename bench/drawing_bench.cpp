@@ -72,7 +72,8 @@ void DrawFrames(benchmark::State& state, BenchEngine& bench) {
 void DrawAFloorWithShadows(benchmark::State& state) {
   BenchEngine bench;
   bench.Spawn("floor", kFloor);
-  Graphics::OnDrawInterface().Add([atlas = Texture::Create(512, 512)](InterfaceLists& lists) { AddPanel(lists, atlas); });
+  Graphics::OnDrawInterface().Add(
+      [atlas = Texture::Create(512, 512)](InterfaceLists& lists) { AddPanel(lists, atlas); });
   DrawFrames(state, bench);
 }
 BENCHMARK(DrawAFloorWithShadows)->Unit(benchmark::kMillisecond)->UseRealTime();
