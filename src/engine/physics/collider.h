@@ -79,6 +79,9 @@ class CapsuleCollider final : public Collider {
 
   static void Describe(TypeBuilder<CapsuleCollider>& type);
 
+  /// In its own space.
+  float Radius() const { return _radius; }
+
  private:
   physics::Volume ShapeAt(Vec3 scale) const override;
 

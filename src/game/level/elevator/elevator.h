@@ -9,7 +9,7 @@ class Label;
 
 namespace Ostrel {
 
-/// The elevator of a floor's first or last room. Its movements are states of its animator.
+/// The elevator of a floor's first or last room. It starts open, and its movements are states of its animator.
 class Elevator final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<Elevator>& type);

@@ -3,10 +3,9 @@
 #include "framework/core/runtime/ambit_singleton.h"
 
 class IntVariable;
+class KeyCounterDisplay;
 
 namespace Ostrel {
-
-class KeyCounterDisplay;
 
 /// Counts the keys of a chest room, from none to three, and mirrors the count into the cache. The player's own keys are
 /// in `Wallet`.

@@ -30,7 +30,7 @@ class GuidePanel final : public engine::Behaviour {
 
   static void Describe(engine::TypeBuilder<GuidePanel>& type);
 
-  GUIDE_STATE engine::animation::State() const { return _state; }
+  GUIDE_STATE State() const { return _state; }
   bool IsFinished() const { return _state == GUIDE_STATE::END; }
 
   /// Each saves a step and reports its start.

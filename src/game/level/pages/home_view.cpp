@@ -1,0 +1,25 @@
+#include "game/level/pages/home_view.h"
+
+#include "game/level/camera/camera_controller.h"
+#include "game/level/camera/camera_settings.h"
+#include "game/level/flow/game_flow.h"
+#include "game/level/pages/page_flow_controller.h"
+
+namespace Ostrel {
+
+void HomeView::Describe(engine::TypeBuilder<HomeView>& type) { type.Field("_settings", &HomeView::_settings); }
+
+void HomeView::OnWake() {
+  UI::PageFlowController::Instance()->OnDispHome.Add(this, &HomeView::Apply);
+  // The camera resets itself on the way home, possibly after the page has shown.
+  GameFlow::Event::AfterGoHome().Add(this, &HomeView::Apply);
+}
+
+void HomeView::Apply() {
+  const auto camera = engine::FindObjectOfType<CameraController>();
+  camera->SetSettings(_settings);
+  camera->SnapPosition();
+  camera->SnapRotation();
+}
+
+}  // namespace Ostrel

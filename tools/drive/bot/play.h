@@ -1,0 +1,22 @@
+#pragma once
+
+namespace drive {
+
+class Driver;
+
+/// What came of a bot's play.
+struct PlayReport {
+  int passed = 0;        ///< Floors.
+  int lost = 0;          ///< Runs played with care.
+  int recklessLost = 0;  ///< Runs that never lifted the finger.
+  double seconds = 0;    ///< On the virtual clock.
+};
+
+/// Plays by touches alone, from wherever the game is, until `floors` more are passed and the home page shows. With
+/// `reckless`, the first try of each floor never waits. Throws after ten minutes without a floor passed.
+PlayReport Play(Driver& driver, int floors, bool reckless = false);
+
+/// Plays the run that is under way to its end, and tells whether it passed the floor. Throws after ten minutes.
+bool PlayRun(Driver& driver, bool reckless = false, int hackChoice = 0);
+
+}  // namespace drive

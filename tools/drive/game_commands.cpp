@@ -1,0 +1,64 @@
+#include "drive/game_commands.h"
+
+#include "drive/bot/play.h"
+#include "engine/scene/scene.h"
+#include "game/level/floors/stage_controller.h"
+#include "game/level/flow/game_flow.h"
+#include "game/level/pages/page_flow_controller.h"
+#include "game/progression/record/game_data_manager.h"
+#include "game/progression/tutorial/guide_state.h"
+#include "game/progression/wallet/wallet.h"
+
+namespace drive {
+namespace {
+
+template <class Enum>
+engine::Node NameOf(Enum value) {
+  for (const auto& enumerator : engine::TypeOf<Enum>().Enumerators()) {
+    if (enumerator.value == static_cast<std::int64_t>(value)) return enumerator.name;
+  }
+  return {};
+}
+
+void ReportProgress(engine::Node& answer) {
+  const auto stage = Ostrel::LevelDesign::StageController::Instance();
+  const auto record = GameDataManager::Instance();
+  answer.Set("building", stage->BuildingReached() + 1);
+  answer.Set("floor", stage->CurrentFloorId() + 1);
+  answer.Set("gold", Ostrel::Wallet::Instance()->Gold().ToString());
+  answer.Set("keys", record->GetKeyCount());
+  answer.Set("guide", static_cast<int>(SavedGuideState()));
+  answer.Set("highestWeapon", record->GetHightLevel());
+
+  engine::Node grid = engine::Node::List();
+  for (int slot = 1; slot <= PlayerData::kSlots; ++slot) grid.Append(record->GetWeaponLevelForGrid(slot));
+  answer.Set("grid", grid);
+}
+
+}  // namespace
+
+void ReportState(Driver&, Arguments& arguments, engine::Node& answer) {
+  arguments.End();
+  const auto pages = Ostrel::UI::PageFlowController::Instance();
+  answer.Set("status", NameOf(Ostrel::GameFlow::Status()));
+  answer.Set("page", NameOf(pages ? pages->Status() : Ostrel::UI::HUD_STATUS::EMPTY));
+  if (pages) ReportProgress(answer);
+  answer.Set("timeScale", engine::Time::Scale());
+  answer.Set("objects", engine::Scenes::ObjectCount());
+  answer.Set("errors", engine::Log::ExceptionCount());
+}
+
+void PlayFloors(Driver& driver, Arguments& arguments, engine::Node& answer) {
+  const int floors = arguments.Count();
+  const bool reckless = !arguments.IsEmpty();
+  if (reckless && arguments.Word() != "reckless") throw engine::ArgumentError("expected \"reckless\" or nothing");
+  arguments.End();
+
+  const PlayReport report = Play(driver, floors, reckless);
+  answer.Set("passed", report.passed);
+  answer.Set("lost", report.lost);
+  answer.Set("recklessLost", report.recklessLost);
+  answer.Set("seconds", report.seconds);
+}
+
+}  // namespace drive
