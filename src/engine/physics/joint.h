@@ -10,7 +10,7 @@ class Joint final : public Component {
  public:
   static void Describe(TypeBuilder<Joint>& type) { type.Field("swing", &Joint::swing).Field("twist", &Joint::twist); }
 
-  float swing = 50;  ///< Degrees by which the limb may lean away, in any direction.
+  float swing = 50;  ///< Degrees by which the limb may lean away; 60 at most on one of its two axes.
   float twist = 20;  ///< Degrees by which it may turn about its own length, either way.
 };
 

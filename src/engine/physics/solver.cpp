@@ -13,6 +13,9 @@ constexpr float kFriction = 0.8f;
 constexpr float kBoxMargin = 0.01f;
 /// Thin limbs of their true inertia whirl and tear at their joints.
 constexpr float kInertiaBoost = 3;
+/// A joint is limited by Euler angles, and these lock up as the middle one nears 90 degrees. Bullet's cone joint has no
+/// such bound, but a limb that lies against its limits twitches for ever.
+constexpr float kWidestMiddleAngle = 60;
 /// Contacts past this many go on the heap; the default would set aside megabytes.
 constexpr int kPooledContacts = 256;
 
@@ -47,7 +50,7 @@ struct Solver::Solid {
 
 struct Solver::Link {
   btDynamicsWorld& world;
-  btConeTwistConstraint constraint;
+  btGeneric6DofSpring2Constraint constraint;
 };
 
 struct Solver::World final : btOverlapFilterCallback {
@@ -117,8 +120,10 @@ Solver::LinkPtr Solver::AddLink(Solid& limb, Solid* holder, float swing, float t
   const Vec3 length = FromBullet(limb.centerOfMass.getOrigin());
   const btTransform inLimb = ToBullet(-length, FromToRotation(kRight, Normalized(length) == Vec3(0) ? kUp : length));
   const btTransform inOther = other.getWorldTransform().inverseTimes(limb.body->getWorldTransform() * inLimb);
-  LinkPtr link(new Link{_world->dynamics, {*limb.body, other, inLimb, inOther}});
-  link->constraint.setLimit(swing * kDegToRad, swing * kDegToRad, twist * kDegToRad);
+  LinkPtr link(new Link{_world->dynamics, {other, *limb.body, inOther, inLimb}});
+  const Vec3 limits = Vec3(twist, std::min(swing, kWidestMiddleAngle), swing) * kDegToRad;
+  link->constraint.setAngularLowerLimit(ToBullet(-limits));
+  link->constraint.setAngularUpperLimit(ToBullet(limits));
   _world->dynamics.addConstraint(&link->constraint);
   return link;
 }

@@ -42,7 +42,7 @@ class BodyTest : public EngineTest {
 
   void SpawnFloor() { Spawn("{position: [0, -0.1, 0], BoxCollider: {size: [40, 0.2, 40]}}"); }
 
-  /// A torso and two legs inside a character's capsule, knocked over.
+  /// A torso, two legs and two loose arms inside a character's capsule, knocked over.
   std::vector<Ref<Rigidbody>> SpawnRagdoll() {
     auto limbs = Spawn(R"(
 Rigidbody: {isKinematic: true}
@@ -59,6 +59,13 @@ children:
         Rigidbody: {mass: 4, isKinematic: true, detectCollisions: false, angularDrag: 3}
         CapsuleCollider: {radius: 0.12, height: 0.85, center: [0, -0.45, 0]}
         Joint: {swing: 30}
+      Arm$i:
+        repeat: 2
+        position: [= $i * 0.8 - 0.4, 0.7, 0]
+        rotation: [= $i * -70 - 20, 20, 0]
+        Rigidbody: {mass: 1.6, isKinematic: true, detectCollisions: false, angularDrag: 1}
+        BoxCollider: {size: [0.2, 0.56, 0.2], center: [0, -0.26, 0]}
+        Joint: {swing: 100}
 )")
                      ->GetComponentsInChildren<Rigidbody>();
     limbs.erase(limbs.begin());
@@ -169,7 +176,7 @@ TEST_F(BodyTest, ARagdollTumblesInOnePieceAndComesToRest) {
   }
   EXPECT_GT(limbs[0]->Position().z, 1);
   EXPECT_NEAR(limbs[0]->Position().y, 0.2f, 0.15f);
-  EXPECT_EQ(limbs[0]->Velocity(), Vec3(0));
+  for (const auto& limb : limbs) EXPECT_EQ(limb->Velocity(), Vec3(0)) << limb->Name();
 }
 
 TEST_F(BodyTest, LimbsMayBeFrozenOrDestroyedInMidAir) {
