@@ -16,6 +16,10 @@ constexpr float kInertiaBoost = 3;
 /// A joint is limited by Euler angles, and these lock up as the middle one nears 90 degrees. Bullet's cone joint has no
 /// such bound, but a limb that lies against its limits twitches for ever.
 constexpr float kWidestMiddleAngle = 60;
+/// Torque for each unit of a limb's mass: far too little to hold it up, but enough to end its swaying.
+constexpr float kJointFriction = 0.25f;
+/// Radians a second. A round limb may rock faster than Bullet's default allows, and keep its whole body awake.
+constexpr float kRestingSpin = 2.5f;
 /// Contacts past this many go on the heap; the default would set aside megabytes.
 constexpr int kPooledContacts = 256;
 
@@ -108,6 +112,7 @@ Solver::SolidPtr Solver::AddSolid(const SolidSetup& setup) {
   btRigidBody::btRigidBodyConstructionInfo info(setup.mass, nullptr, &solid->shape, inertia * kInertiaBoost);
   info.m_startWorldTransform = frame;
   info.m_friction = kFriction;
+  info.m_angularSleepingThreshold = kRestingSpin;
   solid->body = std::make_unique<btRigidBody>(info);
   solid->body->setUserPointer(solid.get());
   _world->dynamics.addRigidBody(solid->body.get());
@@ -124,6 +129,11 @@ Solver::LinkPtr Solver::AddLink(Solid& limb, Solid* holder, float swing, float t
   const Vec3 limits = Vec3(twist, std::min(swing, kWidestMiddleAngle), swing) * kDegToRad;
   link->constraint.setAngularLowerLimit(ToBullet(-limits));
   link->constraint.setAngularUpperLimit(ToBullet(limits));
+  for (int axis = 0; axis < 3; ++axis) {
+    btRotationalLimitMotor2& brake = *link->constraint.getRotationalLimitMotor(axis);
+    brake.m_enableMotor = true;
+    brake.m_maxMotorForce = kJointFriction * limb.body->getMass();
+  }
   _world->dynamics.addConstraint(&link->constraint);
   return link;
 }

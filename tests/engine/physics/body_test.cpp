@@ -179,6 +179,17 @@ TEST_F(BodyTest, ARagdollTumblesInOnePieceAndComesToRest) {
   for (const auto& limb : limbs) EXPECT_EQ(limb->Velocity(), Vec3(0)) << limb->Name();
 }
 
+TEST_F(BodyTest, ArmsDoNotTwitchHoweverARagdollLands) {
+  SpawnFloor();
+  for (float yaw = 0; yaw < 360; yaw += 15) {
+    const auto limbs = SpawnRagdoll();
+    limbs[0]->SetVelocity(Euler(0, yaw, 0) * kForward * 6.0f);
+    Wait(8);
+    for (const auto& limb : limbs) EXPECT_EQ(limb->Velocity(), Vec3(0)) << limb->Name() << " at " << yaw;
+    DestroyImmediate(Ref(limbs[0]->GetTransform().Root().Owner()));
+  }
+}
+
 TEST_F(BodyTest, LimbsMayBeFrozenOrDestroyedInMidAir) {
   SpawnFloor();
   const auto limbs = SpawnRagdoll();
