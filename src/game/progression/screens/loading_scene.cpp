@@ -1,0 +1,59 @@
+#include "game/progression/screens/loading_scene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "bridge/core/core_manager.h"
+#include "engine/base/log.h"
+#include "engine/runtime/time.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "game/progression/record/global_date.h"
+#include "game/progression/screens/crash_reporter.h"
+
+namespace {
+
+constexpr float kHoldSeconds = 0.5f;
+constexpr float kFillSeconds = 2;
+constexpr int kHighestPercent = 99;
+constexpr int kGameScene = 1;
+
+}  // namespace
+
+void LoadingScene::Describe(engine::TypeBuilder<LoadingScene>& type) {
+  type.Field("sliderBar", &LoadingScene::sliderBar)
+      .Field("loadingText", &LoadingScene::loadingText)
+      .Field("_crashReportId", &LoadingScene::_crashReportId)
+      .Operation("UnLockSkinAndWeapon", &LoadingScene::UnLockSkinAndWeapon);
+}
+
+void LoadingScene::OnStart() {
+  engine::Log::Info("项目ID：" + Zeph::CoreManager::Instance()->GetPrjid());
+  GlobalDate::Instance().channel = Zeph::CoreManager::Instance()->GetChannel();
+  engine::Log::Info("渠道：" + GlobalDate::Instance().channel);
+
+  CrashReporter& reporter = CrashReporter::Instance();
+  reporter.SetDebugMode(true);
+  reporter.Start(_crashReportId);
+  reporter.EnableExceptionHandler();
+
+  StartRoutine(Load());
+}
+
+engine::Routine LoadingScene::Load() {
+  ShowProgress(0);
+  co_await engine::RealSeconds{kHoldSeconds};
+  for (float elapsed = 0; elapsed < kFillSeconds;) {
+    ShowProgress(elapsed / kFillSeconds);
+    elapsed += engine::Time::Delta();
+    co_await engine::NextFrame{};
+  }
+  engine::Scenes::Load(kGameScene);
+}
+
+void LoadingScene::ShowProgress(float fraction) {
+  sliderBar->SetFillAmount(fraction);
+  loadingText->SetText(fmt::format("{}%", std::clamp(static_cast<int>(fraction * 100), 0, kHighestPercent)));
+}

@@ -1,0 +1,25 @@
+#include "game/progression/tutorial/guide_state.h"
+
+#include <algorithm>
+
+#include "framework/data/store/data_save.h"
+
+using Corvana::Services::CustomUserData::DataSave;
+
+namespace {
+
+constexpr char kKey[] = "Guide";
+
+}  // namespace
+
+void Describe(engine::TypeBuilder<GUIDE_STATE>& type) {
+  using enum GUIDE_STATE;
+  type.Value("NONE", NONE).Value("ONE", ONE).Value("TWO", TWO).Value("THREE", THREE);
+  type.Value("FOUR", FOUR).Value("FIVE", FIVE).Value("SIX", SIX).Value("END", END);
+}
+
+GUIDE_STATE SavedGuideState() {
+  return std::clamp(GUIDE_STATE{DataSave::Get<int>(kKey, 0)}, GUIDE_STATE::NONE, GUIDE_STATE::END);
+}
+
+void SaveGuideState(GUIDE_STATE state) { DataSave::Set(kKey, static_cast<int>(state)); }
