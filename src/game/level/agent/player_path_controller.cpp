@@ -38,6 +38,7 @@ void PlayerPathController::OnStart() {
 void PlayerPathController::Lock() {
   Release();
   _isLocked = true;
+  ++_lockRequests;
 }
 
 void PlayerPathController::Unlock() {

@@ -21,6 +21,8 @@ class PlayerPathController final : public engine::Behaviour {
   void SetIsLocked(bool locked) { _isLocked = locked; }
   /// Ends the walk, then ignores fingers.
   void Lock();
+  /// How often `Lock` has been called, so that a holder of the lock can tell whether another wants it too.
+  int LockRequests() const { return _lockRequests; }
   /// A finger that went down meanwhile, and is still down, starts the walk at once.
   void Unlock();
 
@@ -34,6 +36,7 @@ class PlayerPathController final : public engine::Behaviour {
   void Release();
 
   bool _isLocked = false;
+  int _lockRequests = 0;
   engine::Ref<PersoInput> _persoInput;
   float _joyCenterY = 0.0f;           ///< Percent of the screen height; trails the finger.
   std::optional<int> _holdingFinger;  ///< The id of the last finger that went down in a run, until any goes up.
