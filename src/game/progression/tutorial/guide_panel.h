@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "engine/animation/state_machine.h"
 #include "engine/scene/behaviour.h"
 #include "game/progression/tutorial/guide_state.h"
 
