@@ -5,6 +5,8 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/audio/audio_source.h"
+#include "engine/console/console_window.h"
+#include "engine/media/video_player.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
@@ -33,6 +35,7 @@ void RegisterTypes(TypeRegistry& types) {
   types.Add<Texture, RenderTexture, Sprite, ModelPicture, Shader, Material, Mesh, Camera, Sun, Projector, Renderer,
             Shape, MeshRenderer, LineRenderer, SpriteRenderer, ParticleSystem>();
   RegisterInterfaceTypes(types);
+  types.Add<VideoPlayer, ConsoleWindow>();
 }
 
 void RegisterLoaders() {

@@ -131,6 +131,12 @@ bool WasPressed(Key key) { return State().current.keys.test(static_cast<std::siz
 const std::string& TypedText() { return State().current.text; }
 float ScrollDelta() { return State().current.scroll; }
 
+bool TakeKey(Key key) {
+  const bool pressed = WasPressed(key);
+  State().current.keys.reset(static_cast<std::size_t>(key));
+  return pressed;
+}
+
 void PointerDown(int id, Vec2 position) {
   State().pending.pointers.push_back({PointerChange::Kind::Down, id, position});
 }

@@ -57,6 +57,9 @@ const std::string& TypedText();
 /// Notches of the wheel; positive away from the user.
 float ScrollDelta();
 
+/// As `WasPressed`, but whoever asks later in the frame does not hear of the key.
+bool TakeKey(Key key);
+
 void PointerDown(int id, Vec2 position);
 /// A pointer that is not down moves `PointerPosition` only.
 void PointerMove(int id, Vec2 position);

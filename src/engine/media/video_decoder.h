@@ -1,24 +1,22 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
+
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
 /// One picture of a video.
 struct VideoFrame {
-  int width = 0;
-  int height = 0;
-  double time = 0;                 ///< Seconds since the first frame.
-  std::vector<std::uint8_t> rgba;  ///< Rows from the top.
+  Bitmap picture;
+  double time = 0;  ///< Seconds since the first frame.
 };
 
 /// Reads the pictures of an MP4 file that is held in memory; its sound is ignored.
 class VideoDecoder {
  public:
-  /// Null when the bytes are not an MP4 file with a video track.
+  /// Null when the bytes are not a whole MP4 file with a video track.
   static std::unique_ptr<VideoDecoder> Open(std::string bytes);
   /// Whether at least one picture can be decoded from the bytes.
   static bool IsVideo(std::string bytes);

@@ -53,13 +53,7 @@ class Host {
   virtual HostValue Call(std::string_view object, std::string_view method, const HostArguments& arguments) = 0;
 
   /// Queues a message for the start of the next frame, so that no answer overtakes its own call.
-  void Send(HostMessage message) { _messages.push_back(std::move(message)); }
-
-  /// Delivers the queued messages. The engine calls it at the start of every frame.
-  void Pump();
-
- private:
-  std::vector<HostMessage> _messages;
+  void Send(HostMessage message);
 };
 
 /// The running engine's host, or null when the game runs without one.

@@ -94,7 +94,6 @@ class AnalyticsController final : public engine::Behaviour {
   engine::Ref<IntVariable> _currentFloorId;     ///< From 1, within the building.
   InputReport _input;
   std::optional<std::string> _playerSkin;
-  engine::RoutineHandle _pendingStart;
 };
 
 }  // namespace Ostrel
