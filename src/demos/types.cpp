@@ -1,9 +1,17 @@
 #include "demos/types.h"
 
+#include "demos/demo_script_ab_testing.h"
+#include "demos/event_test.h"
+#include "demos/model_display_demo.h"
+#include "demos/popup_view.h"
 #include "engine/runtime/engine.h"
 
 namespace demos {
 
-void Register(engine::EngineSetup& setup) { [[maybe_unused]] engine::TypeRegistry& types = setup.types; }
+void Register(engine::EngineSetup& setup) {
+  engine::TypeRegistry& types = setup.types;
+  types.Add<ButtonScript, EventTest, DemoScriptABTesting, DemoScriptPersistentABTesting, ModelDisplayDemo,
+            Corvana::Services::MetaGame::Rating::PopupView>();
+}
 
 }  // namespace demos

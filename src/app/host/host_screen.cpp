@@ -50,7 +50,9 @@ void HostScreen::ShowNativeAdvert(const std::string& name, engine::Vec2 corner, 
   banner.SetSize(size / pixelsPerUnit);
 }
 
-void HostScreen::CloseNativeAdvert(const std::string& name) { engine::Destroy(std::exchange(_nativeAdverts[name], {})); }
+void HostScreen::CloseNativeAdvert(const std::string& name) {
+  engine::Destroy(std::exchange(_nativeAdverts[name], {}));
+}
 
 void HostScreen::ShowToast(const std::string& text) {
   engine::Destroy(_toast);

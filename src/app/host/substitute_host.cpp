@@ -56,13 +56,16 @@ const std::vector<SubstituteHost::Method>& SubstituteHost::Methods() {
   };
   // The first argument, where there is one, is the address or the package that was asked for.
   const auto page = [](std::string_view name, std::string_view signature, const char* which) {
-    return Method{name, signature, [which](Self host, Arguments a) { host._screen.ShowPage(which, a.empty() ? "" : Text(a, 0)); }};
+    return Method{name, signature,
+                  [which](Self host, Arguments a) { host._screen.ShowPage(which, a.empty() ? "" : Text(a, 0)); }};
   };
   const auto reply = [](std::string_view name, std::string_view signature, engine::HostMessage message) {
     return Method{name, signature, [message](Self host, Arguments) { host.Send(message); }};
   };
-  const auto popup = [](std::string_view name, std::string_view signature, int dismissal, const char* object, const char* method) {
-    return Method{name, signature, [=](Self host, Arguments a) { host.OpenPopup(a, dismissal, object, method); }}.On(kPopups);
+  const auto popup = [](std::string_view name, std::string_view signature, int dismissal, const char* object,
+                        const char* method) {
+    return Method{name, signature, [=](Self host, Arguments a) { host.OpenPopup(a, dismissal, object, method); }}.On(
+        kPopups);
   };
   const auto isReady = [](Self host, Arguments a) { return host.IsReady(Text(a, 0)); };
   const auto quit = [](Self, Arguments) { engine::Application::Quit(); };
@@ -75,7 +78,8 @@ const std::vector<SubstituteHost::Method>& SubstituteHost::Methods() {
       fact("getAdPositionParam", "ss", ""),
       fact("getVideoLimitOpenNum", "", 0),
       {"openAd", "s", [](Self host, Arguments a) { host.OpenAdvert(Text(a, 0)); }},
-      {"openYsAd", "siiii", [](Self host, Arguments a) {
+      {"openYsAd", "siiii",
+       [](Self host, Arguments a) {
          if (host._adverts != AdvertMode::All) return;
          host._screen.ShowNativeAdvert(Text(a, 0), {Number(a, 3), Number(a, 4)}, {Number(a, 1), Number(a, 2)});
        }},
@@ -152,9 +156,10 @@ const std::vector<SubstituteHost::Method>& SubstituteHost::Methods() {
       {"showToast", "s", [](Self host, Arguments a) { host._screen.ShowToast(Text(a, 0)); }},
       {"setKeyEnable", ""},
       {"shockPhone", ""},
-      ask("getSystemService", "s", [](Self, Arguments a) {
-        return Text(a, 0) == kVibrator ? engine::HostValue(engine::HostObject{Text(a, 0)}) : engine::HostValue();
-      }),
+      ask("getSystemService", "s",
+          [](Self, Arguments a) {
+            return Text(a, 0) == kVibrator ? engine::HostValue(engine::HostObject{Text(a, 0)}) : engine::HostValue();
+          }),
       Method{"vibrate", "l"}.On(kVibrator),
       Method{"vibrate", "ai"}.On(kVibrator),
 
@@ -179,7 +184,8 @@ engine::HostValue SubstituteHost::Call(std::string_view object, std::string_view
     if (known.act) known.act(*this, arguments);
     return {};
   }
-  throw engine::HostError(fmt::format("the host has no method {}.{}", object, engine::FormatHostCall(method, arguments)));
+  throw engine::HostError(
+      fmt::format("the host has no method {}.{}", object, engine::FormatHostCall(method, arguments)));
 }
 
 bool SubstituteHost::IsReady(std::string_view advert) const {

@@ -15,7 +15,8 @@ class SubstituteHost : public engine::Host {
  public:
   explicit SubstituteHost(AdvertMode adverts = AdvertMode::Rewarded) : _adverts(adverts) {}
 
-  engine::HostValue Call(std::string_view object, std::string_view method, const engine::HostArguments& arguments) override;
+  engine::HostValue Call(std::string_view object, std::string_view method,
+                         const engine::HostArguments& arguments) override;
 
   /// The latest calls, oldest first, as `FormatHostCall` writes them. Questions are left out: some come every frame.
   const std::deque<std::string>& Calls() const { return _calls; }

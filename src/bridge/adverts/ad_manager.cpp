@@ -2,8 +2,8 @@
 
 #include "bridge/adverts/ad_android.h"
 #include "bridge/adverts/sound.h"
-#include "engine/runtime/application.h"
 #include "engine/render/screen.h"
+#include "engine/runtime/application.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/canvas.h"
 
@@ -15,7 +15,12 @@ bool IsEditor() { return engine::Application::Device().installMode == engine::In
 
 }  // namespace
 
-void ADManager::Describe(engine::TypeBuilder<ADManager>& type) { type.Operation("IsAdReady", &ADManager::IsAdReady).Operation("CloseAd", &ADManager::CloseAd).Operation("VideoCallBack", &ADManager::VideoCallBack).Operation("AdClicked", &ADManager::AdClicked); }
+void ADManager::Describe(engine::TypeBuilder<ADManager>& type) {
+  type.Operation("IsAdReady", &ADManager::IsAdReady)
+      .Operation("CloseAd", &ADManager::CloseAd)
+      .Operation("VideoCallBack", &ADManager::VideoCallBack)
+      .Operation("AdClicked", &ADManager::AdClicked);
+}
 
 void ADManager::init() { EnsureInterface<ADAndroid, ADPc>(); }
 
@@ -63,7 +68,8 @@ void ADManager::OpenAd(const std::string& adName, int width, int height, int x, 
   const engine::Vec2 scale = engine::Vec2(screen) / engine::Vec2(winSizeW, winSizeH);
   const glm::ivec2 size = scale * engine::Vec2(width, height);
   const glm::ivec2 corner = scale * engine::Vec2(x, y);
-  engine::Log::Info(fmt::format(" w: {}  h:{}  x:{}  y:{}, {},{}", size.x, size.y, corner.x, corner.y, screen.x, screen.y));
+  engine::Log::Info(
+      fmt::format(" w: {}  h:{}  x:{}  y:{}, {},{}", size.x, size.y, corner.x, corner.y, screen.x, screen.y));
   OpenAd(adName, size.x, size.y, corner.x, corner.y);
 }
 

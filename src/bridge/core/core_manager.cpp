@@ -4,7 +4,12 @@
 
 namespace Zeph {
 
-void CoreManager::Describe(engine::TypeBuilder<CoreManager>& type) { type.Operation("OpenUserAgreement", &CoreManager::OpenUserAgreement).Operation("OpenPrivacyPolicy", &CoreManager::OpenPrivacyPolicy).Operation("OpenFeedback", &CoreManager::OpenFeedback).Operation("GetChannel", &CoreManager::GetChannel); }
+void CoreManager::Describe(engine::TypeBuilder<CoreManager>& type) {
+  type.Operation("OpenUserAgreement", &CoreManager::OpenUserAgreement)
+      .Operation("OpenPrivacyPolicy", &CoreManager::OpenPrivacyPolicy)
+      .Operation("OpenFeedback", &CoreManager::OpenFeedback)
+      .Operation("GetChannel", &CoreManager::GetChannel);
+}
 
 void CoreManager::init() { EnsureInterface<CoreAndroid, CorePc>(); }
 

@@ -98,7 +98,8 @@ void PushItem::HandleClick() {
 
 void PushItem::OnStart() {
   engine::Log::Info("PushItem Start~~~~~~~~~~");
-  for (const char* folder : {kImageFolder, kVideoFolder}) std::filesystem::create_directories(engine::FileStore::PathOf(folder));
+  for (const char* folder : {kImageFolder, kVideoFolder})
+    std::filesystem::create_directories(engine::FileStore::PathOf(folder));
   mediaPlayer->Events.Add(this, &PushItem::OnMediaPlayerEvent);
   OnClick(true);
 }

@@ -1,14 +1,21 @@
 #include "bridge/promotion/xyx_manager.h"
 
-#include "bridge/promotion/xyx_android.h"
 #include "bridge/core/core_manager.h"
+#include "bridge/promotion/xyx_android.h"
 #include "bridge/store/pay_manager.h"
 
 namespace Zeph {
 
-void XyxManager::Describe(engine::TypeBuilder<XyxManager>& type) { type.Operation("LoadRemoteData", &XyxManager::LoadRemoteData).Operation("IsHaveIconPushItem", &XyxManager::IsHaveIconPushItem).Operation("IsHaveHotPushItem", &XyxManager::IsHaveHotPushItem); }
+void XyxManager::Describe(engine::TypeBuilder<XyxManager>& type) {
+  type.Operation("LoadRemoteData", &XyxManager::LoadRemoteData)
+      .Operation("IsHaveIconPushItem", &XyxManager::IsHaveIconPushItem)
+      .Operation("IsHaveHotPushItem", &XyxManager::IsHaveHotPushItem);
+}
 
-void XyxManager::init() { EnsureInterface<XyxAndroid, XyxPc>(); LoadRemoteData(); }
+void XyxManager::init() {
+  EnsureInterface<XyxAndroid, XyxPc>();
+  LoadRemoteData();
+}
 
 void XyxManager::LoadRemoteData() {
   pushDistributeDt.clear();

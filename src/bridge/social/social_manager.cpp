@@ -4,7 +4,10 @@
 
 namespace Zeph {
 
-void SocialManager::Describe(engine::TypeBuilder<SocialManager>& type) { type.Operation("LoginCallBack", &SocialManager::LoginCallBack).Operation("GetUserInfoCallBack", &SocialManager::GetUserInfoCallBack); }
+void SocialManager::Describe(engine::TypeBuilder<SocialManager>& type) {
+  type.Operation("LoginCallBack", &SocialManager::LoginCallBack)
+      .Operation("GetUserInfoCallBack", &SocialManager::GetUserInfoCallBack);
+}
 
 void SocialManager::init() { EnsureInterface<SocialAndroid, SocialPc>(); }
 

@@ -1,12 +1,16 @@
 #include "bridge/store/pay_manager.h"
 
-#include "bridge/store/pay_android.h"
 #include "bridge/kit/sys.h"
+#include "bridge/store/pay_android.h"
 #include "engine/ui/canvas.h"
 
 namespace Zeph {
 
-void PayManager::Describe(engine::TypeBuilder<PayManager>& type) { type.Operation("OpenMoreGame", &PayManager::OpenMoreGame).Operation("OpenAppraise", &PayManager::OpenAppraise).Operation("ShowExitPanel", &PayManager::ShowExitPanel); }
+void PayManager::Describe(engine::TypeBuilder<PayManager>& type) {
+  type.Operation("OpenMoreGame", &PayManager::OpenMoreGame)
+      .Operation("OpenAppraise", &PayManager::OpenAppraise)
+      .Operation("ShowExitPanel", &PayManager::ShowExitPanel);
+}
 
 void PayManager::init() { EnsureInterface<PayAndroid, PayPc>(); }
 

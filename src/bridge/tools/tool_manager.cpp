@@ -4,7 +4,11 @@
 
 namespace Zeph {
 
-void ToolManager::Describe(engine::TypeBuilder<ToolManager>& type) { type.Operation("ShockPhone", &ToolManager::ShockPhone).Operation("ApplicationExit", &ToolManager::ApplicationExit).Operation("ShowToast", &ToolManager::ShowToast); }
+void ToolManager::Describe(engine::TypeBuilder<ToolManager>& type) {
+  type.Operation("ShockPhone", &ToolManager::ShockPhone)
+      .Operation("ApplicationExit", &ToolManager::ApplicationExit)
+      .Operation("ShowToast", &ToolManager::ShowToast);
+}
 
 void ToolManager::init() { EnsureInterface<ToolAndroid, ToolPc>(); }
 

@@ -16,7 +16,8 @@ ConsoleNode& ConsoleNode::AddCheckbox(std::string name, bool ticked, std::functi
              [onChange = std::move(onChange)](const std::string& state) { onChange(state == "true"); });
 }
 
-ConsoleNode& ConsoleNode::Add(Kind rowKind, std::string text, std::string shown, std::function<void(const std::string&)> onChange) {
+ConsoleNode& ConsoleNode::Add(Kind rowKind, std::string text, std::string shown,
+                              std::function<void(const std::string&)> onChange) {
   return children.emplace_back(ConsoleNode{rowKind, std::move(text), std::move(shown), true, std::move(onChange), {}});
 }
 

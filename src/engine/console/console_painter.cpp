@@ -43,7 +43,8 @@ std::vector<Run> ParseTags(std::string_view label) {
     }
     const std::string_view argument = label.substr(label.find('=') + 1, end - label.find('=') - 1);
     Color color = runs.back().color;
-    if (label.starts_with("<alpha")) color.a = Color::FromHex("#ffffff" + std::string(argument.substr(1))).value_or(color).a;
+    if (label.starts_with("<alpha"))
+      color.a = Color::FromHex("#ffffff" + std::string(argument.substr(1))).value_or(color).a;
     if (label.starts_with("<color")) color = Color::FromHex(argument).value_or(color);
     runs.push_back({{}, color});
     label.remove_prefix(end + 1);
@@ -93,8 +94,9 @@ bool DrawRow(ConsoleNode& row, Action& action) {
     case Input:
     case NumberInput:
       ImGui::SetNextItemWidth(ImGui::GetContentRegionAvail().x / 2);
-      return ImGui::InputText(row.label.c_str(), &row.value,
-                              row.kind == NumberInput ? ImGuiInputTextFlags_CharsScientific | ImGuiInputTextFlags_AutoSelectAll : 0);
+      return ImGui::InputText(
+          row.label.c_str(), &row.value,
+          row.kind == NumberInput ? ImGuiInputTextFlags_CharsScientific | ImGuiInputTextFlags_AutoSelectAll : 0);
     case Checkbox: {
       bool ticked = row.value == "true";
       if (!ImGui::Checkbox(row.label.c_str(), &ticked)) return false;
@@ -121,7 +123,8 @@ void DrawLog(const Console& console, bool follow) {
     const Color color = entry.level == LogLevel::Info      ? Color{0.8f, 0.83f, 0.92f}
                         : entry.level == LogLevel::Warning ? Color{1, 0.79f, 0.24f}
                                                            : Color{1, 0.42f, 0.47f};
-    ImGui::TextColored(ToImGui(color), "%s%s%s", entry.context.c_str(), entry.context.empty() ? "" : ": ", entry.message.c_str());
+    ImGui::TextColored(ToImGui(color), "%s%s%s", entry.context.c_str(), entry.context.empty() ? "" : ": ",
+                       entry.message.c_str());
   }
   ImGui::PopTextWrapPos();
   if (follow && ImGui::GetScrollY() >= ImGui::GetScrollMaxY()) ImGui::SetScrollHereY(1);
@@ -139,7 +142,8 @@ void DrawToolbar(Console& console, Action& action) {
     ImGui::TextUnformatted(view->Title().c_str());
   } else {
     button("Clear", [&console] { console.ClearEntries(); });
-    for (const auto& command : console.Commands()) button(command->Name(), [&console, &command] { console.Run(*command); });
+    for (const auto& command : console.Commands())
+      button(command->Name(), [&console, &command] { console.Run(*command); });
     ImGui::NewLine();
   }
   ImGui::Separator();
@@ -157,9 +161,11 @@ void FeedKeys(ImGuiIO& io) {
 
 void Append(GraphicMesh& mesh, const GraphicMesh& piece) {
   const int first = static_cast<int>(mesh.Vertices().size());
-  for (const GraphicMesh::Vertex& vertex : piece.Vertices()) mesh.AddVertex(vertex.position, ToColor(vertex.color), vertex.uv);
+  for (const GraphicMesh::Vertex& vertex : piece.Vertices())
+    mesh.AddVertex(vertex.position, ToColor(vertex.color), vertex.uv);
   const auto& indices = piece.Indices();
-  for (std::size_t i = 0; i < indices.size(); i += 3) mesh.AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
+  for (std::size_t i = 0; i < indices.size(); i += 3)
+    mesh.AddTriangle(first + indices[i], first + indices[i + 1], first + indices[i + 2]);
 }
 
 Ref<Texture> BuildFont(ImFontAtlas& atlas, float size) {
@@ -195,7 +201,10 @@ ConsolePainter::ConsolePainter(float scale) : _scale(scale), _context(ImGui::Cre
   style.ScaleAllSizes(scale);
 }
 
-ConsolePainter::~ConsolePainter() { ImGui::DestroyContext(_context); Destroy(_font); }
+ConsolePainter::~ConsolePainter() {
+  ImGui::DestroyContext(_context);
+  Destroy(_font);
+}
 
 Action ConsolePainter::Update(Console& console, Vec2 size, const Gestures& gestures) {
   // Built before the frame begins, since that may throw.
@@ -246,7 +255,8 @@ void ConsolePainter::Fill(GraphicMesh& mesh, const Rect& rect) const {
       for (int i = 0; i < static_cast<int>(command.ElemCount); ++i) {
         const ImDrawVert& vertex = list->VtxBuffer[command.VtxOffset + list->IdxBuffer[command.IdxOffset + i]];
         const ImVec4 color = ImGui::ColorConvertU32ToFloat4(vertex.col);
-        piece.AddVertex(place(vertex.pos.x, vertex.pos.y), {color.x, color.y, color.z, color.w}, {vertex.uv.x, vertex.uv.y});
+        piece.AddVertex(place(vertex.pos.x, vertex.pos.y), {color.x, color.y, color.z, color.w},
+                        {vertex.uv.x, vertex.uv.y});
         if (i % 3 == 2) piece.AddTriangle(i - 2, i - 1, i);
       }
       // One mesh has one scissor, so each command is cut to its own.

@@ -33,8 +33,9 @@ void SceneObjectSearchView::RebuildView() {
 
 bool SceneObjectSearchView::Matches(const SceneObject& object, const std::string& wanted) const {
   const auto contains = [&](const std::string& name) { return ToLower(name).find(wanted) != std::string::npos; };
-  return contains(object.Name()) || std::any_of(object.Components().begin(), object.Components().end(),
-                                                [&](const auto& component) { return contains(component->GetType().Name()); });
+  return contains(object.Name()) ||
+         std::any_of(object.Components().begin(), object.Components().end(),
+                     [&](const auto& component) { return contains(component->GetType().Name()); });
 }
 
 bool SceneObjectDetailView::IsExcluded(const Type& type) { return TypeOf<Behaviour>().IsA(type); }
@@ -42,7 +43,8 @@ bool SceneObjectDetailView::IsExcluded(const Type& type) { return TypeOf<Behavio
 SceneObjectDetailView::ClassEntry SceneObjectDetailView::MakeClassEntry(const Type& type, Component& component) {
   ClassEntry entry{&type, {}};
   for (const Field& field : type.Fields()) {
-    entry.fields.push_back({field.name, &field.type(), ValueText(field.type(), field.AddressIn(InstanceFor(field, component)))});
+    entry.fields.push_back(
+        {field.name, &field.type(), ValueText(field.type(), field.AddressIn(InstanceFor(field, component)))});
   }
   return entry;
 }

@@ -1,7 +1,6 @@
 #include "engine/media/xml.h"
 
 #include <fmt/format.h>
-
 #include <pugixml.hpp>
 
 #include "engine/base/errors.h"

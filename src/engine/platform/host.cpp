@@ -53,7 +53,9 @@ struct ValueText {
 
 }  // namespace
 
-void Host::Send(HostMessage message) { Global<Mailbox>().messages.emplace_back(Time::FrameCount(), std::move(message)); }
+void Host::Send(HostMessage message) {
+  Global<Mailbox>().messages.emplace_back(Time::FrameCount(), std::move(message));
+}
 
 Host* CurrentHost() { return Engine::Current().Setup().host.get(); }
 

@@ -1,6 +1,7 @@
 #include "game/analytics/analytics_controller.h"
 
 #include "game/level/agent/player_path_follower.h"
+#include "game/level/floors/building.h"
 #include "game/level/floors/stage_controller.h"
 #include "game/level/flow/game_flow.h"
 #include "services/analytics/analytics_center.h"
@@ -11,8 +12,7 @@ namespace Ostrel {
 namespace {
 
 using namespace Corvana::Services::ExternalServices::Analytics;
-
-constexpr int kFloorsPerBuilding = 10;
+using LevelDesign::kFloorsPerBuilding;
 
 /// How far the agent must have walked for a level to count as started.
 constexpr float kFirstStep = 0.1f;
@@ -25,7 +25,13 @@ struct Registration {
 
 void Describe(engine::TypeBuilder<ANALYTICS_MENU>& type) {
   using enum ANALYTICS_MENU;
-  type.Value("DEFAULT", DEFAULT).Value("HOME", HOME).Value("GAME", GAME).Value("PAUSE", PAUSE).Value("WIN", WIN).Value("LOOSE", LOOSE).Value("ELEVATOR", ELEVATOR);
+  type.Value("DEFAULT", DEFAULT)
+      .Value("HOME", HOME)
+      .Value("GAME", GAME)
+      .Value("PAUSE", PAUSE)
+      .Value("WIN", WIN)
+      .Value("LOOSE", LOOSE)
+      .Value("ELEVATOR", ELEVATOR);
 }
 
 void AnalyticsController::Describe(engine::TypeBuilder<AnalyticsController>& type) {

@@ -16,8 +16,9 @@ class AnalyticsConfigTemplate : public engine::Asset {
  public:
   static void Describe(engine::TypeBuilder<AnalyticsConfigTemplate>& type);
 
-  /// The provider that these settings belong to.
-  const std::string& Name() const override { return name; }
+  /// Gives the asset its `Name`: that of the provider which these settings belong to.
+  void OnLoaded() override { SetName(name); }
+
   const std::string& LinkToMenu() const { return linkToMenu; }
   bool UseForGamePlay() const { return useForGamePlay; }
   bool UseForUA() const { return useForUA; }
