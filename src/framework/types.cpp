@@ -1,6 +1,15 @@
 #include "framework/types.h"
 
 #include "engine/runtime/engine.h"
+#include "framework/core/extensions/effects/deform.h"
+#include "framework/core/extensions/effects/directional_blur.h"
+#include "framework/core/extensions/effects/dissolve.h"
+#include "framework/core/extensions/effects/environment_checker.h"
+#include "framework/core/extensions/effects/shock_wave.h"
+#include "framework/core/tools/device/adapt_dpi_drag_threshold.h"
+#include "framework/core/tools/device/adjust_grid_layout_cell_size.h"
+#include "framework/core/tools/device/ui_rotator.h"
+#include "framework/core/tools/text/corvana_encryption.h"
 #include "framework/core/log/console_tag_enabler_object.h"
 #include "framework/core/runtime/disabler.h"
 #include "framework/core/runtime/main_thread_executor.h"
@@ -11,12 +20,16 @@ namespace framework {
 
 void Register(engine::EngineSetup& setup) {
   using namespace Corvana;
+  namespace Encryption = Harbek::Tools::Encryption;
   namespace Staff = Services::ExternalServices::CorvanaerChecker;
 
-  setup.types.Add<ConsoleTagEnablerObject, Staff::IsCorvanaerSettings>();
+  setup.types.Add<ConsoleTagEnablerObject, Staff::IsCorvanaerSettings, Encryption::EncryptionSettings>();
   setup.types
       .Add<Tools::Ambit::MainThreadExecutor, Tools::Ambit::Disabler, Services::DevTools::Event::ComponentListenerRef>();
+  setup.types.Add<Tools::Class::AdaptDpiDragThreshold, Tools::UI::AdjustGridLayoutCellSize, Tools::UI::UIRotator>();
+  setup.types.Add<Dissolve, FX::DirectionalBlur, Graphic::Deform, Graphic::ShockWave, EnvironmentCheckerBehaviour>();
 
+  setup.beforeFirstScene.push_back(Encryption::CorvanaEncryption::LoadSettings);
   setup.afterFirstScene.push_back(Staff::CorvanaerChecker::OnGameStartStatic);
 }
 

@@ -98,7 +98,12 @@ void Engine::Start(std::string_view scene) {
 
 template <class... Args>
 void Engine::RunSystems(void (System::*phase)(Args...), Args... args) {
-  for (std::size_t i = 0; i < _systems.size(); ++i) RunGuarded({}, [&] { (_systems[i]->*phase)(args...); });
+  // Another thread may be making a system, and so growing the list.
+  const auto systemAt = [this](std::size_t index) {
+    const std::lock_guard lock(_globalsMutex);
+    return index < _systems.size() ? _systems[index] : nullptr;
+  };
+  for (std::size_t i = 0; System* system = systemAt(i); ++i) RunGuarded({}, [&] { (system->*phase)(args...); });
 }
 
 void Engine::RunFrame() {

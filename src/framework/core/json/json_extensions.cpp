@@ -1,5 +1,7 @@
 #include "framework/core/json/json_extensions.h"
 
+#include "engine/base/crypto.h"
+#include "engine/render/texture.h"
 #include "framework/core/json/nesting_guard.h"
 
 namespace Corvana::Tools::Extensions::JSONExtensions {
@@ -42,6 +44,22 @@ JSONArrayPtr Merge(const JSONArrayPtr& baseArray, const JSONArrayPtr& newArray, 
     }
   }
   return baseArray;
+}
+
+JSONObjectPtr ConvertToJSON(const engine::Texture& texture) {
+  const JSONObjectPtr json = Libs::JSON::JSONObject::Create();
+  json->Add("width", texture.Width());
+  json->Add("height", texture.Height());
+  json->Add("texture", engine::ToBase64(texture.EncodePng()));
+  return json;
+}
+
+engine::Ref<engine::Texture> ConvertToTexture2D(const JSONObjectPtr& json) {
+  // Reading these adds them when they are missing. They size nothing: the picture knows better, and cannot lie.
+  json["width"]->AsInt();
+  json["height"]->AsInt();
+  auto picture = engine::Bitmap::Decode(engine::FromBase64(json["texture"]->AsString()));
+  return picture ? engine::Texture::Create(*std::move(picture)) : nullptr;
 }
 
 }  // namespace Corvana::Tools::Extensions::JSONExtensions

@@ -7,15 +7,14 @@
 #include "engine/base/text.h"
 #include "framework/core/json/json_array.h"
 #include "framework/core/json/json_object.h"
+#include "framework/core/tools/text/utf16.h"
 
 namespace Corvana::Libs::JSON {
 namespace {
 
+namespace Utf16 = Tools::Utf16;
+
 constexpr std::size_t kCodeUnitDigits = 4;
-constexpr char32_t kHighSurrogates = 0xD800;
-constexpr char32_t kLowSurrogates = 0xDC00;
-constexpr char32_t kSurrogatesPerHalf = 0x400;
-constexpr char32_t kFirstPairedCodePoint = 0x10000;
 constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 using ByteSet = std::array<bool, 256>;
@@ -43,8 +42,6 @@ char TakeCharacter(std::string_view& text) {
   text.remove_prefix(1);
   return first;
 }
-
-bool IsSurrogate(char32_t unit, char32_t half) { return unit >= half && unit < half + kSurrogatesPerHalf; }
 
 }  // namespace
 
@@ -129,16 +126,14 @@ void JSONParser::ReadEscape() {
 
 char32_t JSONParser::ReadCodePoint() {
   const char32_t first = ReadCodeUnit();
-  if (IsSurrogate(first, kLowSurrogates)) return kReplacementCharacter;
-  if (!IsSurrogate(first, kHighSurrogates)) return first;
+  if (Utf16::IsLowSurrogate(first)) return kReplacementCharacter;
+  if (!Utf16::IsHighSurrogate(first)) return first;
   if (!_rest.starts_with("\\u")) return kReplacementCharacter;
 
   const std::string_view afterFirst = _rest;
   _rest.remove_prefix(2);
   const char32_t second = ReadCodeUnit();
-  if (IsSurrogate(second, kLowSurrogates)) {
-    return kFirstPairedCodePoint + (first - kHighSurrogates) * kSurrogatesPerHalf + (second - kLowSurrogates);
-  }
+  if (Utf16::IsLowSurrogate(second)) return Utf16::CodePointOf(first, second);
   _rest = afterFirst;
   return kReplacementCharacter;
 }

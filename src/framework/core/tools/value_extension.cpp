@@ -4,6 +4,7 @@
 
 #include "engine/base/text.h"
 #include "engine/math/random.h"
+#include "engine/render/sprite.h"
 #include "framework/core/runtime/main_thread_executor.h"
 
 namespace Corvana::Tools::Extensions::ValueExtension {
@@ -88,6 +89,16 @@ std::vector<std::uint8_t> ToByteArray(std::string_view str) {
     }
   }
   return bytes;
+}
+
+engine::Ref<engine::Texture> ToTexture2D(std::string_view bytes, int width, int height) {
+  const auto texture = engine::Texture::Create(width, height);
+  texture->Decode(bytes);
+  return texture;
+}
+
+engine::Ref<engine::Sprite> ToSprite(std::string_view bytes, int width, int height) {
+  return engine::Sprite::Create(ToTexture2D(bytes, width, height), engine::Rect::FromCorners({0, 0}, {width, height}), centeredPivot);
 }
 
 int GetClosestPowerOf2(int i) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(i, 1)))); }

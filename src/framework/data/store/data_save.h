@@ -38,7 +38,7 @@ class DataSave {
   static T Get(const std::string& key, const T& defaultValue) {
     try {
       if (const std::optional<std::string> text = FindText(key)) return engine::FromJson<T>(*text);
-    } catch (const engine::DataError& error) {
+    } catch (const engine::Error& error) {
       ReportUnreadable(key, error);
     }
     return defaultValue;

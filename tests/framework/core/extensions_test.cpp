@@ -1,0 +1,266 @@
+#include "../framework_test.h"
+#include "engine/input/input.h"
+#include "engine/render/screen.h"
+#include "engine/ui/grid_layout.h"
+#include "framework/core/extensions/animator_utils.h"
+#include "framework/core/extensions/array_extension.h"
+#include "framework/core/extensions/asset_bundle_extensions.h"
+#include "framework/core/extensions/behaviour_extensions.h"
+#include "framework/core/extensions/dictionnary_extensions.h"
+#include "framework/core/extensions/effects/environment_checker.h"
+#include "framework/core/extensions/enum_utils.h"
+#include "framework/core/extensions/event_system_extensions.h"
+#include "framework/core/extensions/harbek_rect_trasform_extensions.h"
+#include "framework/core/extensions/i_enumerable_extensions.h"
+#include "framework/core/extensions/scene_object_extensions.h"
+#include "framework/core/extensions/serializable_dictionaries.h"
+#include "framework/core/extensions/serializable_events.h"
+#include "framework/core/extensions/string_extensions.h"
+#include "framework/core/extensions/transform_utils.h"
+#include "framework/core/runtime/animator_controller_extensions.h"
+#include "framework/core/tools/device/device_detector.h"
+
+namespace Corvana::Tools::Extensions {
+namespace {
+
+using namespace Harbek::Tools::Extensions;
+using namespace Harbek::Tools::SerializableDictionary;
+using engine::Vec2;
+using engine::Vec3;
+using testing::ElementsAre;
+
+enum class Side { Unknown = -1, Right = 5, Left = 2 };
+
+void Describe(engine::TypeBuilder<Side>& type) { type.Value("Unknown", Side::Unknown).Value("Right", Side::Right).Value("Left", Side::Left); }
+
+struct Ledger final : engine::Behaviour {
+  static void Describe(engine::TypeBuilder<Ledger>& type) {
+    type.Field("byObject", &Ledger::byObject).Field("byColor", &Ledger::byColor).Field("onToggle", &Ledger::onToggle);
+  }
+  SceneObjectTransformDictionary byObject;
+  ColorJSONDictionary byColor;
+  AmbitBoolEvent onToggle;
+};
+
+class ExtensionsTest : public FrameworkTest {
+ protected:
+  void Configure(engine::EngineSetup& setup) override {
+    FrameworkTest::Configure(setup);
+    setup.types.Add<Ledger>();
+  }
+
+  engine::Ref<engine::Animator> SpawnAnimator() {
+    return Spawn(R"(
+Animator:
+  controller:
+    states:
+      Idle: {length: 1, position.x: 1}
+      Shown: {when: Show, hold: true, length: 2, position.x: 2})")
+        ->GetComponent<engine::Animator>();
+  }
+
+  int calls = 0;
+  std::function<void()> count = [this] { ++calls; };
+};
+
+TEST(Collections, PositionsClampLoopAndPingPong) {
+  const std::vector<char> list = {'a', 'b', 'c'};
+  std::string clamped, looped, bounced;
+  for (int i = 0; i < 8; ++i) {
+    clamped += ListExtension::ClampElement(list, i - 2);
+    looped += ListExtension::LoopElement(list, i);
+    bounced += ListExtension::PingPongElement(list, i);
+  }
+  EXPECT_EQ(clamped, "aaabcccc");
+  EXPECT_EQ(looped, "abcabcab");
+  EXPECT_EQ(bounced, "abccbaab");
+  EXPECT_THROW(ListExtension::LoopElement(list, -1), std::out_of_range);
+  EXPECT_THROW(ListExtension::PingPongElement(std::vector<int>(), 0), std::out_of_range);
+  EXPECT_TRUE(ListExtension::GetFirstXItem(list, -1).empty());
+  EXPECT_EQ(ArrayExtension::Last(std::vector<int>()), 0);
+}
+
+TEST_F(ExtensionsTest, ShufflesAreUniformAndLeaveTheSharedGeneratorAlone) {
+  engine::Random before = engine::Random::Shared();
+  std::map<std::string, int> orders;
+  for (int i = 0; i < 3000; ++i) ++orders[ArrayExtension::Shuffled(std::string("abc"))];
+  EXPECT_EQ(orders.size(), 6u);
+  for (const auto& [order, times] : orders) EXPECT_NEAR(times, 500, 90) << order;
+  EXPECT_EQ(engine::Random::Shared().NextBits(), before.NextBits());
+}
+
+TEST(Collections, FiltersRemoveAndMoveReplacementsToTheEnd) {
+  std::vector<char> list = {'A', 'X', 'A', 'Y'};
+  EXPECT_THAT(IEnumerableExtensions::ReplaceFilter(list, 'N', [](char c) { return c == 'A'; }), ElementsAre('X', 'Y', 'N', 'N'));
+  EXPECT_THAT(IEnumerableExtensions::RemoveFilter(list, [](char c) { return c != 'Y'; }), ElementsAre('Y'));
+}
+
+TEST(Collections, TextFormsKeepTheirLayout) {
+  const std::vector<int> list = {1, 2, 3};
+  EXPECT_EQ(ArrayExtension::Stringified(list, true), "[3]: 1, 2, 3");
+  EXPECT_EQ(ArrayExtension::Stringified(list, false), "[3]: \n[\n1,\n\t2,\n\t3\n]");
+  EXPECT_EQ(ListExtension::GetString(EnumUtils::GetValues<Side>()), "[3]:\n\tLeft,\n\tRight,\n\tUnknown");
+  const auto fused = DictionnaryExtensions::Fuse<IntIntDictionary>({{{1, 1}}, {{1, 2}, {2, 3}}});
+  EXPECT_EQ(DictionnaryExtensions::IntoString(fused), "Directory<int, int> :\nKey : 1 - Value : 1\nKey : 2 - Value : 3");
+}
+
+TEST(Collections, TryParseSaturatesWhereParseThrows) {
+  const std::tuple<const char*, bool, int> cases[] = {{" 42", true, 42}, {"99999999999", true, INT32_MAX}, {"-99999999999", true, INT32_MIN}, {"abc", false, 0}, {"1.5", false, 0}};
+  for (const auto& [text, reads, expected] : cases) {
+    int result = -1;
+    EXPECT_EQ(StringExtensions::TryParse(text, result), reads) << text;
+    EXPECT_EQ(result, expected) << text;
+  }
+  EXPECT_THROW(StringExtensions::Parse<int>("99999999999"), engine::FormatError);
+  EXPECT_EQ(StringExtensions::Parse<Side>("left"), Side::Left);
+}
+
+TEST_F(ExtensionsTest, DictionariesAndEventsLoadAndFollowACopy) {
+  const auto copy = engine::Instantiate(Spawn(R"(
+Ledger:
+  byObject: [[Key, Value]]
+  byColor: [["#ff0000", {a: [1]}]]
+  onToggle: Key:SceneObject.SetActive
+children: {Key: {}, Value: {}})"));
+  const auto ledger = copy->GetComponent<Ledger>();
+  const auto key = SceneObjectExtensions::GetChildren(copy)[0];
+  EXPECT_TRUE(ledger->byObject.at(key) == copy->GetTransform().Find("Value"));
+  const auto reloaded = engine::FromJson<ColorJSONDictionary>(engine::ToJson(ledger->byColor));
+  EXPECT_EQ(reloaded.at(engine::Color{1, 0, 0})->ToString(), R"({"a":[1]})");
+  ledger->onToggle.Invoke(false);
+  EXPECT_FALSE(key->ActiveSelf());
+}
+
+TEST_F(ExtensionsTest, OneCoordinateChangesAndTheOthersStay) {
+  using namespace TransformUtils;
+  const auto child = Spawn("{rotation: [0, 45, 0], children: {C: {rotation: [10, 20, 30], scale: [1, 2, 3]}}}")->GetTransform().Find("C");
+  SetLocalRotation(child, kKeep, 90);
+  SetScaleY(child->Owner(), 7);
+  EXPECT_THAT(child->LocalEulerAngles(), IsNear(Vec3(10, 90, 30)));
+  EXPECT_THAT(child->LocalScale(), IsNear(Vec3(1, 7, 3)));
+}
+
+TEST_F(ExtensionsTest, SearchesPreferDirectChildrenAndWalksSurviveChanges) {
+  const auto root = Spawn("{name: R, children: {X: {children: {N: {}}}, N: {}}}");
+  std::vector<std::string> paths;
+  for (const auto& found : TransformUtils::FindChildrenWithName(root->GetTransform(), "N")) paths.push_back(SceneObjectExtensions::GetHierarchyName(found));
+  EXPECT_THAT(paths, ElementsAre("R.X.N", "R.N"));
+  EXPECT_EQ(TransformUtils::FindChildWithName(root->GetTransform(), "N")->Path(), "R/N");
+
+  SceneObjectExtensions::SetLayerToAllChildren(root, 5);
+  EXPECT_EQ(root->GetTransform().Find("X/N")->Owner().Layer(), 5);
+  TransformUtils::ForAllChildren(root, [](engine::Transform& child) { child.SetParent(nullptr); });
+  EXPECT_EQ(root->GetTransform().ChildCount(), 0);
+}
+
+TEST_F(ExtensionsTest, TheScreensFarEdgesAreOffScreen) {
+  using namespace HarbekRectTrasformExtensions;
+  const auto rect = SceneObjectExtensions::GetRectTransform(Spawn("rect: {size: [100, 50], pivot: [0, 0]}"));
+  EXPECT_TRUE(IsFullyVisible(rect));
+  rect->SetAnchoredPosition({engine::Screen::Width() - 100, 0});
+  EXPECT_EQ(CountCornersVisibleFrom(rect, {}), 2);
+  TransformUtils::Rescale(rect, 200, 200, RESCALE_MODE::COVER);
+  EXPECT_THAT(rect->SizeDelta(), IsNear(Vec2(400, 200)));
+}
+
+TEST_F(ExtensionsTest, DelayedActionsEndWithTheirBehaviour) {
+  const auto ledger = Make<Ledger>();
+  BehaviourExtensions::ExecuteWithDelay(ledger, 0, count);
+  EXPECT_EQ(calls, 1);
+  engine::Time::SetScale(0);
+  BehaviourExtensions::ExecuteWithDelay(ledger, 1, count, true);
+  BehaviourExtensions::ExecuteWithDelay(ledger, 1, count);
+  BehaviourExtensions::Wait(ledger, [&] { return calls == 2; }, count);
+  Wait(2);
+  EXPECT_EQ(calls, 3);
+  BehaviourExtensions::ForceDestroy(ledger, ledger->Owner());
+  engine::Time::SetScale(1);
+  Wait(2);
+  EXPECT_EQ(calls, 3);
+}
+
+TEST_F(ExtensionsTest, ClipCallbacksWaitAWholeClip) {
+  const auto animator = SpawnAnimator();
+  AnimatorControllerExtensions::OnNextClipFinished(animator, count);
+  Wait(5);
+  const auto playing = Make<Ledger>()->StartRoutine(AnimatorUtils::PlayAndWaitAnimationEnd(animator, "Shown"));
+  Wait(1.9);
+  EXPECT_TRUE(calls == 0 && playing.IsRunning());
+  Wait(0.2);
+  EXPECT_TRUE(calls == 1 && !playing.IsRunning());
+}
+
+TEST_F(ExtensionsTest, AnOverrideReplacesAClipByName) {
+  using namespace AnimatorControllerExtensions;
+  const auto animator = SpawnAnimator();
+  const auto overrides = GetOverrideController(animator->Controller());
+  ReplaceAnimationBy(overrides, "Idle", animator->Controller()->Clips()[1]);
+  animator->SetController(overrides);
+  Wait(0.5);
+  EXPECT_EQ(animator->CurrentState().name, "Idle");
+  EXPECT_EQ(animator->GetTransform().LocalPosition().x, 2);
+}
+
+TEST_F(ExtensionsTest, TheRegisteredWarningShowsAndClosesAfterASecond) {
+  const auto animator = SpawnAnimator();
+  const auto overlay = animator->Owner().AddComponent<EnvironmentCheckerBehaviour>();
+  overlay->animator = animator;
+  EXPECT_THROW(overlay->OnClose(), engine::NullReferenceError);
+  EnvironmentChecker::environmentCheckerBehaviour() = overlay;
+  overlay->StartRoutine(EnvironmentChecker::DisplayWarning());
+  Wait(1.1);
+  EXPECT_EQ(animator->CurrentState().name, "Shown");
+  overlay->OnClose();
+  Wait(1.1);
+  EXPECT_FALSE(overlay);
+}
+
+TEST_F(ExtensionsTest, ABundleAnswersForItsNamesWhateverTheirType) {
+  const auto bundle = engine::AssetBundle::FromText("entries: {note: {type: TextAsset, text: hi}}", "notes");
+  engine::Ref<engine::TextAsset> text;
+  engine::Ref<engine::AnimationClip> clip;
+  EXPECT_TRUE(AssetBundleExtensions::TryGetObject(bundle, "note", text) && text);
+  EXPECT_TRUE(AssetBundleExtensions::TryGetObject(bundle, "note", clip) && !clip);
+  EXPECT_FALSE(AssetBundleExtensions::TryGetObject(bundle, "other", text) || text);
+}
+
+TEST_F(ExtensionsTest, ThePointerIsOverAButtonOnlyWhileThatIsActive) {
+  const auto screen = Spawn("{base: ui/kit/screen, children: {Go: {base: ui/kit/button}}}");
+  engine::Input::PointerMove(0, engine::Screen::Size() / 2.0f);
+  Wait(1);
+  EXPECT_TRUE(EventSystemExtensions::IsTouchOverUIObject());
+  screen->GetTransform().Find("Go")->Owner().SetActive(false);
+  RunFrames();
+  EXPECT_FALSE(EventSystemExtensions::IsTouchOverUIObject());
+}
+
+TEST_F(ExtensionsTest, DeviceToolsFollowTheScreensDensity) {
+  engine::Screen::SetSize(1080, 1920);
+  engine::Screen::SetDpi(420);
+  EXPECT_EQ(DeviceDetector::GetDeviceType(), DeviceDetector::DEVICE_TYPE::PHONE);
+  EXPECT_EQ(Spawn("{EventSystem: {}, AdaptDpiDragThreshold: {}}")->GetComponent<engine::EventSystem>()->DragThreshold(), 34);
+  engine::Screen::SetDpi(264);
+  EXPECT_EQ(DeviceDetector::GetDeviceType(), DeviceDetector::DEVICE_TYPE::PHONE);
+  Restart();
+  engine::Screen::SetDpi(0);
+  EXPECT_EQ(DeviceDetector::GetDeviceType(), DeviceDetector::DEVICE_TYPE::TABLET);
+}
+
+TEST_F(ExtensionsTest, GridCellsFillTheirRectangle) {
+  const auto cellSize = [&](std::string bothAxes) {
+    return Spawn(R"(
+rect: {size: [620, 170]}
+children: {Cell$i: {repeat: 7}}
+GridLayout: {columns: 3, spacing: 10, cellSize: [100, 50]}
+AdjustGridLayoutCellSize:
+  adjustBothAxis: )" + bothAxes)
+        ->GetComponent<engine::GridLayout>()
+        ->CellSize();
+  };
+  EXPECT_THAT(cellSize("false"), IsNear(Vec2(200, 100)));
+  EXPECT_THAT(cellSize("true"), IsNear(Vec2(100, 50)));
+}
+
+}  // namespace
+
+}  // namespace Corvana::Tools::Extensions
