@@ -55,7 +55,7 @@ Animator:
   controller:
     states:
       Idle: {length: 1, position.x: 1}
-      Shown: {when: Show, hold: true, length: 2, position.x: 2})")
+      Shown: {if: Show, hold: true, length: 2, position.x: 2})")
         ->GetComponent<engine::Animator>();
   }
 

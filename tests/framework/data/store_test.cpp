@@ -131,7 +131,8 @@ TEST_F(StoreTest, AnUnreadableValueGivesTheDefault) {
     SetString("key_for_keys", stored);
     Restart();
     EXPECT_EQ(DataSave::Get("floor", 4), 4) << stored.substr(0, 60);
-    EXPECT_EQ(DataSave::Set("floor", 5), DataSave::Get("floor", 4));
+    DataSave::Set("floor", 5);
+    EXPECT_EQ(DataSave::Get("floor", 4), 5);
   }
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 #include "engine/math/math.h"
@@ -16,10 +15,8 @@ enum class RESCALE_MODE : std::int32_t {
 inline engine::Vec2 RescaledSize(engine::Vec2 size, engine::Vec2 target, RESCALE_MODE mode) {
   const engine::Vec2 factors = target / size;
   const int side = (factors.x > factors.y) == (mode == RESCALE_MODE::COVER) ? 0 : 1;
-  engine::Vec2 rescaled = size * factors[side];
-  // Rounding must not leave the matching side a hair short, which would cost a texture a whole pixel.
-  rescaled[side] = target[side];
-  return rescaled;
+  // Dividing last keeps whole results whole; one that fell a hair short would cost a texture a pixel.
+  return glm::dvec2(size) * static_cast<double>(target[side]) / static_cast<double>(size[side]);
 }
 
 }  // namespace Corvana::Tools::Extensions
