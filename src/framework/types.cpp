@@ -6,14 +6,14 @@
 #include "framework/core/extensions/effects/dissolve.h"
 #include "framework/core/extensions/effects/environment_checker.h"
 #include "framework/core/extensions/effects/shock_wave.h"
-#include "framework/core/tools/device/adapt_dpi_drag_threshold.h"
-#include "framework/core/tools/device/adjust_grid_layout_cell_size.h"
-#include "framework/core/tools/device/ui_rotator.h"
-#include "framework/core/tools/text/corvana_encryption.h"
 #include "framework/core/log/console_tag_enabler_object.h"
 #include "framework/core/runtime/disabler.h"
 #include "framework/core/runtime/main_thread_executor.h"
+#include "framework/core/tools/device/adapt_dpi_drag_threshold.h"
+#include "framework/core/tools/device/adjust_grid_layout_cell_size.h"
+#include "framework/core/tools/device/ui_rotator.h"
 #include "framework/core/tools/events/component_listener_ref.h"
+#include "framework/core/tools/text/corvana_encryption.h"
 #include "framework/data/store/corvanaer_checker.h"
 
 namespace framework {

@@ -31,7 +31,9 @@ using testing::ElementsAre;
 
 enum class Side { Unknown = -1, Right = 5, Left = 2 };
 
-void Describe(engine::TypeBuilder<Side>& type) { type.Value("Unknown", Side::Unknown).Value("Right", Side::Right).Value("Left", Side::Left); }
+void Describe(engine::TypeBuilder<Side>& type) {
+  type.Value("Unknown", Side::Unknown).Value("Right", Side::Right).Value("Left", Side::Left);
+}
 
 struct Ledger final : engine::Behaviour {
   static void Describe(engine::TypeBuilder<Ledger>& type) {
@@ -91,7 +93,8 @@ TEST_F(ExtensionsTest, ShufflesAreUniformAndLeaveTheSharedGeneratorAlone) {
 
 TEST(Collections, FiltersRemoveAndMoveReplacementsToTheEnd) {
   std::vector<char> list = {'A', 'X', 'A', 'Y'};
-  EXPECT_THAT(IEnumerableExtensions::ReplaceFilter(list, 'N', [](char c) { return c == 'A'; }), ElementsAre('X', 'Y', 'N', 'N'));
+  EXPECT_THAT(IEnumerableExtensions::ReplaceFilter(list, 'N', [](char c) { return c == 'A'; }),
+              ElementsAre('X', 'Y', 'N', 'N'));
   EXPECT_THAT(IEnumerableExtensions::RemoveFilter(list, [](char c) { return c != 'Y'; }), ElementsAre('Y'));
 }
 
@@ -101,11 +104,16 @@ TEST(Collections, TextFormsKeepTheirLayout) {
   EXPECT_EQ(ArrayExtension::Stringified(list, false), "[3]: \n[\n1,\n\t2,\n\t3\n]");
   EXPECT_EQ(ListExtension::GetString(EnumUtils::GetValues<Side>()), "[3]:\n\tLeft,\n\tRight,\n\tUnknown");
   const auto fused = DictionnaryExtensions::Fuse<IntIntDictionary>({{{1, 1}}, {{1, 2}, {2, 3}}});
-  EXPECT_EQ(DictionnaryExtensions::IntoString(fused), "Directory<int, int> :\nKey : 1 - Value : 1\nKey : 2 - Value : 3");
+  EXPECT_EQ(DictionnaryExtensions::IntoString(fused),
+            "Directory<int, int> :\nKey : 1 - Value : 1\nKey : 2 - Value : 3");
 }
 
 TEST(Collections, TryParseSaturatesWhereParseThrows) {
-  const std::tuple<const char*, bool, int> cases[] = {{" 42", true, 42}, {"99999999999", true, INT32_MAX}, {"-99999999999", true, INT32_MIN}, {"abc", false, 0}, {"1.5", false, 0}};
+  const std::tuple<const char*, bool, int> cases[] = {{" 42", true, 42},
+                                                      {"99999999999", true, INT32_MAX},
+                                                      {"-99999999999", true, INT32_MIN},
+                                                      {"abc", false, 0},
+                                                      {"1.5", false, 0}};
   for (const auto& [text, reads, expected] : cases) {
     int result = -1;
     EXPECT_EQ(StringExtensions::TryParse(text, result), reads) << text;
@@ -133,7 +141,9 @@ children: {Key: {}, Value: {}})"));
 
 TEST_F(ExtensionsTest, OneCoordinateChangesAndTheOthersStay) {
   using namespace TransformUtils;
-  const auto child = Spawn("{rotation: [0, 45, 0], children: {C: {rotation: [10, 20, 30], scale: [1, 2, 3]}}}")->GetTransform().Find("C");
+  const auto child = Spawn("{rotation: [0, 45, 0], children: {C: {rotation: [10, 20, 30], scale: [1, 2, 3]}}}")
+                         ->GetTransform()
+                         .Find("C");
   SetLocalRotation(child, kKeep, 90);
   SetScaleY(child->Owner(), 7);
   EXPECT_THAT(child->LocalEulerAngles(), IsNear(Vec3(10, 90, 30)));
@@ -143,7 +153,8 @@ TEST_F(ExtensionsTest, OneCoordinateChangesAndTheOthersStay) {
 TEST_F(ExtensionsTest, SearchesPreferDirectChildrenAndWalksSurviveChanges) {
   const auto root = Spawn("{name: R, children: {X: {children: {N: {}}}, N: {}}}");
   std::vector<std::string> paths;
-  for (const auto& found : TransformUtils::FindChildrenWithName(root->GetTransform(), "N")) paths.push_back(SceneObjectExtensions::GetHierarchyName(found));
+  for (const auto& found : TransformUtils::FindChildrenWithName(root->GetTransform(), "N"))
+    paths.push_back(SceneObjectExtensions::GetHierarchyName(found));
   EXPECT_THAT(paths, ElementsAre("R.X.N", "R.N"));
   EXPECT_EQ(TransformUtils::FindChildWithName(root->GetTransform(), "N")->Path(), "R/N");
 
@@ -170,7 +181,8 @@ TEST_F(ExtensionsTest, DelayedActionsEndWithTheirBehaviour) {
   engine::Time::SetScale(0);
   BehaviourExtensions::ExecuteWithDelay(ledger, 1, count, true);
   BehaviourExtensions::ExecuteWithDelay(ledger, 1, count);
-  BehaviourExtensions::Wait(ledger, [&] { return calls == 2; }, count);
+  BehaviourExtensions::Wait(
+      ledger, [&] { return calls == 2; }, count);
   Wait(2);
   EXPECT_EQ(calls, 3);
   BehaviourExtensions::ForceDestroy(ledger, ledger->Owner());
@@ -238,7 +250,8 @@ TEST_F(ExtensionsTest, DeviceToolsFollowTheScreensDensity) {
   engine::Screen::SetSize(1080, 1920);
   engine::Screen::SetDpi(420);
   EXPECT_EQ(DeviceDetector::GetDeviceType(), DeviceDetector::DEVICE_TYPE::PHONE);
-  EXPECT_EQ(Spawn("{EventSystem: {}, AdaptDpiDragThreshold: {}}")->GetComponent<engine::EventSystem>()->DragThreshold(), 34);
+  EXPECT_EQ(Spawn("{EventSystem: {}, AdaptDpiDragThreshold: {}}")->GetComponent<engine::EventSystem>()->DragThreshold(),
+            34);
   engine::Screen::SetDpi(264);
   EXPECT_EQ(DeviceDetector::GetDeviceType(), DeviceDetector::DEVICE_TYPE::PHONE);
   Restart();
@@ -253,7 +266,8 @@ rect: {size: [620, 170]}
 children: {Cell$i: {repeat: 7}}
 GridLayout: {columns: 3, spacing: 10, cellSize: [100, 50]}
 AdjustGridLayoutCellSize:
-  adjustBothAxis: )" + bothAxes)
+  adjustBothAxis: )" +
+                 bothAxes)
         ->GetComponent<engine::GridLayout>()
         ->CellSize();
   };

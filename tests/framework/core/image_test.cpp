@@ -86,14 +86,18 @@ TEST(TextColors, ComeFromTheHashOfTheCodeUnits) {
 }
 
 TEST_F(ImageTest, TheDissolveMaskFollowsTheCamera) {
-  const auto effect = Spawn("{position: [3, 4, 5], Dissolve: {shader: shaders/dissolve, PerspectiveFactor: 2, Offset: 9}}")->GetComponent<Dissolve>();
+  const auto effect =
+      Spawn("{position: [3, 4, 5], Dissolve: {shader: shaders/dissolve, PerspectiveFactor: 2, Offset: 9}}")
+          ->GetComponent<Dissolve>();
   Pass(effect, TwoBands(2, 2));
   EXPECT_EQ(effect->GetMaterial()->GetVector("_Offset"), engine::Vec4(6, 8, 0, 0));
 }
 
 TEST_F(ImageTest, TheBlurEasesInAndNeedsItsShader) {
   engine::Screen::SetDpi(0);
-  const auto blur = Spawn("DirectionalBlur: {shader: shaders/directional_blur, Progress: 1, blurStrength: 1, smoothTime: 0.2}")->GetComponent<FX::DirectionalBlur>();
+  const auto blur =
+      Spawn("DirectionalBlur: {shader: shaders/directional_blur, Progress: 1, blurStrength: 1, smoothTime: 0.2}")
+          ->GetComponent<FX::DirectionalBlur>();
   std::vector<float> sent;
   for (int frame = 0; frame < 90; ++frame) {
     RunFrames();
@@ -110,9 +114,11 @@ TEST_F(ImageTest, TheBlurEasesInAndNeedsItsShader) {
 TEST_F(ImageTest, EachEffectDrawsNothingAtRestAndSomethingOnTheWay) {
   engine::Graphics::OpenOffscreen();
   const auto source = TwoBands(64, 64);
-  for (const char* yaml : {"Dissolve: {shader: shaders/dissolve, DissolveColor: '#ffffff'}",
-                           "DirectionalBlur: {shader: shaders/directional_blur, blurStrength: 0.5, ScreenSpaceCenter: [0.5, 0]}",
-                           "Deform: {shader: shaders/deform, Force: 0.3}", "ShockWave: {shader: shaders/shock_wave, Origin: [0.5, 0.1]}"}) {
+  for (const char* yaml :
+       {"Dissolve: {shader: shaders/dissolve, DissolveColor: '#ffffff'}",
+        "DirectionalBlur: {shader: shaders/directional_blur, blurStrength: 0.5, ScreenSpaceCenter: [0.5, 0]}",
+        "Deform: {shader: shaders/deform, Force: 0.3}",
+        "ShockWave: {shader: shaders/shock_wave, Origin: [0.5, 0.1]}"}) {
     const auto effect = Spawn(yaml)->GetComponent<MaterialEffect>();
     RunFrames();
     EXPECT_TRUE(Pass(effect, source) == source->Pixels().pixels) << yaml;

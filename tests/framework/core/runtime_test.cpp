@@ -73,7 +73,8 @@ TEST_F(RuntimeTest, OnlyPlainMessagesAreFiltered) {
 
   std::vector<std::string> lines;
   for (const engine::LogEntry& entry : logs) lines.push_back(entry.message);
-  EXPECT_THAT(lines, ElementsAre("[Mine]: a 1 b", "[harbek]: untagged", "[abtesting]: 7", "[harbek]: thrown", "[shop]: shown"));
+  EXPECT_THAT(
+      lines, ElementsAre("[Mine]: a 1 b", "[harbek]: untagged", "[abtesting]: 7", "[harbek]: thrown", "[shop]: shown"));
 }
 
 TEST_F(RuntimeTest, AShippedFilterDecidesByItsFirstEntryForASource) {
@@ -133,7 +134,8 @@ TEST_F(RuntimeTest, WorkFromManyThreadsRunsOnceInOrderOnTheMainThread) {
   for (int thread = 0; thread < kThreads; ++thread) {
     threads.emplace_back([&, thread] {
       for (int i = 0; i < kActions; ++i) {
-        Executor::ExecuteInUpdate([&, thread, i] { misplaced += done[thread]++ != i || !engine::Application::IsMainThread(); });
+        Executor::ExecuteInUpdate(
+            [&, thread, i] { misplaced += done[thread]++ != i || !engine::Application::IsMainThread(); });
       }
     });
   }
@@ -260,7 +262,8 @@ TEST_F(RuntimeTest, APromiseSettledOnAnotherThreadContinuesOnTheMainOne) {
   const auto noteThread = [this](auto&&...) { trace += engine::Application::IsMainThread() ? "m" : "!"; };
   const Promise<int> good, bad;
   const auto same = ThenInMainThread(good, noteThread);
-  const auto chained = ThenInMainThread(good, [](int value) { return Promise<std::string>::Resolved(std::to_string(value)); });
+  const auto chained =
+      ThenInMainThread(good, [](int value) { return Promise<std::string>::Resolved(std::to_string(value)); });
   const auto passed = CatchInMainThread(good, noteThread);
   const auto skipped = ThenInMainThread(bad, noteThread);
   const auto caught = CatchInMainThread(bad, noteThread);
@@ -290,7 +293,8 @@ TEST_F(RuntimeTest, AnAddedSceneIsPlacedBeforeItsControllerStarts) {
 TEST_F(RuntimeTest, ACountRunsOnRealTimeAndEndsExactlyOnItsTarget) {
   SetTimeScale(0);
   std::vector<int> values;
-  Tools::Extensions::ValueExtension::IncrementTo(10, 0, 1, [&](int value) { values.push_back(value); }, Note("done"));
+  Tools::Extensions::ValueExtension::IncrementTo(
+      10, 0, 1, [&](int value) { values.push_back(value); }, Note("done"));
   Wait(0.5);
   EXPECT_EQ(values.front(), 10);
   EXPECT_EQ(values.back(), 5);

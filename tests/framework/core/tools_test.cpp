@@ -33,13 +33,20 @@ struct IPlugin {
 
 template <class T>
 struct Holder : IPlugin {
-  static void Describe(engine::TypeBuilder<Holder>& type) { type.template Implements<IPlugin>().Field("held", &Holder::held); }
+  static void Describe(engine::TypeBuilder<Holder>& type) {
+    type.template Implements<IPlugin>().Field("held", &Holder::held);
+  }
   T held{};
 };
 
 struct Gadget : Holder<int> {
   static void Describe(engine::TypeBuilder<Gadget>& type) {
-    type.Base<Holder<int>>().Field("label", &Gadget::label).Field("_limit", &Gadget::_limit).Property("Size", &Gadget::Number, &Gadget::SetSize).Property("Broken", &Gadget::Broken).Operation("SetSize", &Gadget::SetSize);
+    type.Base<Holder<int>>()
+        .Field("label", &Gadget::label)
+        .Field("_limit", &Gadget::_limit)
+        .Property("Size", &Gadget::Number, &Gadget::SetSize)
+        .Property("Broken", &Gadget::Broken)
+        .Operation("SetSize", &Gadget::SetSize);
   }
   int Number() const override { return size; }
   void SetSize(int value) { size = value; }
@@ -62,7 +69,8 @@ class ToolsTest : public FrameworkTest {
   }
 
   int Listen(const std::shared_ptr<IListenerRef>& listener, std::string mark) {
-    return EventDispatcher::Listen<std::string>(listener, "bell", [this, mark](const std::string& value) { trace += mark + value; });
+    return EventDispatcher::Listen<std::string>(listener, "bell",
+                                                [this, mark](const std::string& value) { trace += mark + value; });
   }
 
   std::shared_ptr<ListenerRef> token = ListenerRef::Create();
@@ -78,9 +86,12 @@ TEST(Curves, EveryEasingRunsFromZeroToOneWithoutAJump) {
     for (int i = 0; i < 1000; ++i) ASSERT_NEAR(at(i / 1000.0f), at((i + 1) / 1000.0f), 0.05) << curve;
   }
   // Each family comes as in, out and in-out, and the last two follow from the first.
-  const float atOneHalf[] = {0.25f, 0.125f, 0.0625f, 0.03125f, 0.29289f, 0.13397f, 0.03125f, -0.0221f, -0.375f, 0.28125f};
+  const float atOneHalf[] = {0.25f,    0.125f,   0.0625f,  0.03125f, 0.29289f,
+                             0.13397f, 0.03125f, -0.0221f, -0.375f,  0.28125f};
   for (int family = 0; family < 10; ++family) {
-    const auto at = [&](int form, float p) { return Interpolate(p, static_cast<EasingFunctions>(1 + family * 3 + form)); };
+    const auto at = [&](int form, float p) {
+      return Interpolate(p, static_cast<EasingFunctions>(1 + family * 3 + form));
+    };
     EXPECT_NEAR(at(0, 0.5f), atOneHalf[family], 1e-4) << family;
     EXPECT_NEAR(at(1, 0.3f), 1 - at(0, 0.7f), 1e-4) << family;
     EXPECT_NEAR(at(2, 0.3f), at(0, 0.6f) / 2, 1e-4) << family;
@@ -92,10 +103,14 @@ TEST(Curves, EveryEasingRunsFromZeroToOneWithoutAJump) {
 TEST(Curves, InterpolationsPassThroughTheirLandmarks) {
   using Interpolation::Type;
   const std::tuple<Type, float, float> landmarks[] = {
-      {Type::CircleOut, 0, 0}, {Type::CircleOut, 0.5f, 0.866f}, {Type::CircleOut, 1, 1}, {Type::SwingIn, 0, 1},
-      {Type::SwingOut, 0.5f, 1.125f}, {Type::Swing6Out, 0.5f, 1.625f}, {Type::Swing, 0.25f, -0.125f}, {Type::Swing, 0.75f, 1.125f},
-      {Type::Boing, 0.5f, 1.051f}, {Type::BounceOut, 0, 0}, {Type::BounceOut, 0.34f, 0.74f}, {Type::BounceOut, 0.9f, 1},
-      {Type::Circle, 0.75f, 0.933f}, {Type::Exp10Out, 0.1f, 0.5f}, {Type::Smoother, 0.25f, 0.1035f}, {static_cast<Type>(18), 0.3f, 0.3f},
+      {Type::CircleOut, 0, 0},          {Type::CircleOut, 0.5f, 0.866f},
+      {Type::CircleOut, 1, 1},          {Type::SwingIn, 0, 1},
+      {Type::SwingOut, 0.5f, 1.125f},   {Type::Swing6Out, 0.5f, 1.625f},
+      {Type::Swing, 0.25f, -0.125f},    {Type::Swing, 0.75f, 1.125f},
+      {Type::Boing, 0.5f, 1.051f},      {Type::BounceOut, 0, 0},
+      {Type::BounceOut, 0.34f, 0.74f},  {Type::BounceOut, 0.9f, 1},
+      {Type::Circle, 0.75f, 0.933f},    {Type::Exp10Out, 0.1f, 0.5f},
+      {Type::Smoother, 0.25f, 0.1035f}, {static_cast<Type>(18), 0.3f, 0.3f},
   };
   for (const auto& [type, t, expected] : landmarks) {
     EXPECT_NEAR(Interpolation::Interpolate(type, t), expected, 1e-3) << static_cast<int>(type) << " at " << t;
@@ -124,7 +139,8 @@ TEST_F(ToolsTest, ATextEnciphersAnewEachTimeAndDeciphers) {
     EXPECT_NE(CorvanaEncryption::Encrypt(text), enciphered);
     EXPECT_EQ(CorvanaEncryption::Decrypt(enciphered), text);
   }
-  for (const std::string& broken : {std::string("not Base64!"), std::string("AA=A"), std::string("AAAA"), std::string(128, 'A')}) {
+  for (const std::string& broken :
+       {std::string("not Base64!"), std::string("AA=A"), std::string("AAAA"), std::string(128, 'A')}) {
     EXPECT_THROW(CorvanaEncryption::Decrypt(broken), engine::FormatError) << broken;
   }
   EXPECT_TRUE(Logged("[harbek]: the text is not Base64"));
@@ -140,8 +156,11 @@ TEST_F(ToolsTest, TheKeyComesFromThePassPhraseSettingAndTheSalt) {
 }
 
 TEST_F(ToolsTest, PlaceholdersAreFilledKeyByKey) {
-  EXPECT_EQ(TemplateString::replace("{{A}};{{A}};{{1}};{{C}}", {{"A", "<{{B}}>"}, {"B", "$$5"}, {"1", ""}}), "<$5>;<$5>;;{{C}}");
-  EXPECT_EQ(TemplateString::replace("{aa} {a}", {{"a", "x"}}, [](const std::string& key) { return "{" + key + "{2}}"; }), "x {a}");
+  EXPECT_EQ(TemplateString::replace("{{A}};{{A}};{{1}};{{C}}", {{"A", "<{{B}}>"}, {"B", "$$5"}, {"1", ""}}),
+            "<$5>;<$5>;;{{C}}");
+  EXPECT_EQ(
+      TemplateString::replace("{aa} {a}", {{"a", "x"}}, [](const std::string& key) { return "{" + key + "{2}}"; }),
+      "x {a}");
   EXPECT_THROW(TemplateString::replace("", {{"(", ""}}), engine::ArgumentError);
 
   WriteAsset("Templates/greeting.txt", "Hello {{WHO}}");
@@ -154,7 +173,8 @@ TEST_F(ToolsTest, PlaceholdersAreFilledKeyByKey) {
 TEST_F(ToolsTest, ADisposedTokenSilencesItsHandlersAndSkipsNoOther) {
   const auto component = Make<ComponentListenerRef>();
   component->OnDisposeMethod = [&] { trace += "(gone)"; };
-  EventDispatcher::Listen<int>(component, "bell", [&](int) { trace += "c"; }, [](int value) { return value > 1; });
+  EventDispatcher::Listen<int>(
+      component, "bell", [&](int) { trace += "c"; }, [](int value) { return value > 1; });
   const int id = Listen(token, "t");
   EventDispatcher::Trigger("bell", 1);
   EventDispatcher::Trigger("bell", "2");
@@ -170,7 +190,8 @@ TEST_F(ToolsTest, ADisposedTokenSilencesItsHandlersAndSkipsNoOther) {
 TEST_F(ToolsTest, HandlersMayChangeTheListThatIsBeingDispatched) {
   int id = 0;
   EventDispatcher::Listen<int>(token, "bell", [&](int) { Listen(token, "late"); });
-  id = EventDispatcher::Listen<int>(token, "once", [&](int) { trace += std::to_string(EventDispatcher::Unlisten("once", id)); });
+  id = EventDispatcher::Listen<int>(token, "once",
+                                    [&](int) { trace += std::to_string(EventDispatcher::Unlisten("once", id)); });
   for (const char* name : {"bell", "once", "once"}) EventDispatcher::Trigger(name);
   EXPECT_EQ(trace, "late1");
 }
@@ -181,7 +202,8 @@ TEST_F(ToolsTest, EachHandlerGetsACloneOfItsOwn) {
     int opened = 0;
   };
   for (int i = 0; i < 2; ++i) {
-    EventDispatcher::Listen<std::shared_ptr<Parcel>>(token, "post", [&](const auto& parcel) { trace += std::to_string(++parcel->opened); });
+    EventDispatcher::Listen<std::shared_ptr<Parcel>>(
+        token, "post", [&](const auto& parcel) { trace += std::to_string(++parcel->opened); });
   }
   EventDispatcher::Trigger("post", std::make_shared<Parcel>());
   EXPECT_EQ(trace, "11");
@@ -216,7 +238,8 @@ TEST_F(ToolsTest, WeightsDecideTheChances) {
 
 TEST_F(ToolsTest, SubscribersHearOfAnAssignmentBeforeItIsStored) {
   Class::ObservableProperty<int> gold(5);
-  gold.OnValueChanged.Add([&](int previous, int current) { trace += fmt::format("{}{}{} ", previous, current, gold.Value()); });
+  gold.OnValueChanged.Add(
+      [&](int previous, int current) { trace += fmt::format("{}{}{} ", previous, current, gold.Value()); });
   gold.SetValue(5);
   gold.SetValue(6);
   EXPECT_EQ(trace, "555 565 ");
@@ -289,7 +312,8 @@ TEST(ValueTools, NumbersAndBytesConvert) {
     EXPECT_EQ(ValueExtension::GetClosestPowerOf2(value), power);
   }
   EXPECT_THAT(ValueExtension::ToByteArray("0A-ff-3"), ElementsAre(10, 255, 3));
-  for (const char* text : {"", "1-", "100", "G1"}) EXPECT_THROW(ValueExtension::ToByteArray(text), engine::FormatError) << text;
+  for (const char* text : {"", "1-", "100", "G1"})
+    EXPECT_THROW(ValueExtension::ToByteArray(text), engine::FormatError) << text;
   EXPECT_THAT(ValueExtension::Rotate({1, 2}, 90), IsNear(engine::Vec2(-2, 1)));
   EXPECT_EQ(ValueExtension::Rescaled({0, 0, 10, 20}, 2), (engine::Rect{-5, -10, 20, 40}));
 }

@@ -26,7 +26,9 @@ using testing::StartsWith;
 enum class Step { First, Last = 7 };
 
 struct Profile {
-  static void Describe(engine::TypeBuilder<Profile>& type) { type.Field("name", &Profile::name).Field("_draft", &Profile::_draft); }
+  static void Describe(engine::TypeBuilder<Profile>& type) {
+    type.Field("name", &Profile::name).Field("_draft", &Profile::_draft);
+  }
   std::string name;
   bool _draft = false;
 };
@@ -113,7 +115,8 @@ TEST_F(StoreTest, AWriteToAFullDiskIsKeptAndTriedAgain) {
   };
   EXPECT_EXIT(fillRecoverAndDie(), testing::KilledBySignal(SIGKILL), "");
   Restart();
-  EXPECT_THAT((std::vector{DataSave::Get("before", 0), DataSave::Get("during", 0), DataSave::Get("after", 0)}), ElementsAre(1, 2, 3));
+  EXPECT_THAT((std::vector{DataSave::Get("before", 0), DataSave::Get("during", 0), DataSave::Get("after", 0)}),
+              ElementsAre(1, 2, 3));
 }
 
 TEST_F(StoreTest, AnUnreadableValueGivesTheDefault) {
@@ -123,10 +126,12 @@ TEST_F(StoreTest, AnUnreadableValueGivesTheDefault) {
   EXPECT_TRUE(Logged("\"floor\" cannot be read"));
 
   const std::string deep(100'000, '[');
-  for (const std::string& stored : {std::string("}"), std::string("[1]"), std::string("{}"), std::string(R"({"data":[{"value":"{"}],"lifetime":-1})"),
-                                    std::string(R"({"data":[{"value":"1e99"}],"lifetime":-1})"),
-                                    R"({"lifetime":-1,"data":[{"value":")" + deep + R"("}]})",
-                                    R"({"lifetime":-1,"data":[{"value":)" + deep + std::string(deep.size(), ']') + "}]}"}) {
+  for (const std::string& stored :
+       {std::string("}"), std::string("[1]"), std::string("{}"),
+        std::string(R"({"data":[{"value":"{"}],"lifetime":-1})"),
+        std::string(R"({"data":[{"value":"1e99"}],"lifetime":-1})"),
+        R"({"lifetime":-1,"data":[{"value":")" + deep + R"("}]})",
+        R"({"lifetime":-1,"data":[{"value":)" + deep + std::string(deep.size(), ']') + "}]}"}) {
     SetString("user_data_floor", stored);
     SetString("key_for_keys", stored);
     Restart();
@@ -222,7 +227,11 @@ TEST_F(StoreTest, OnlyTheFirstRunIsAFirstSession) {
 
 TEST_F(StoreTest, StaffIsToldByTheInstallOrByAListedAccount) {
   WriteAsset("IsCorvanaer/IsCorvanaerSettings.yaml", "{type: IsCorvanaerSettings, StaffAccountIds: [ada, '']}");
-  const std::pair<InstallMode, bool> installs[] = {{InstallMode::Editor, true}, {InstallMode::DeveloperBuild, true}, {InstallMode::Adhoc, true}, {InstallMode::Store, false}, {InstallMode::Enterprise, false}};
+  const std::pair<InstallMode, bool> installs[] = {{InstallMode::Editor, true},
+                                                   {InstallMode::DeveloperBuild, true},
+                                                   {InstallMode::Adhoc, true},
+                                                   {InstallMode::Store, false},
+                                                   {InstallMode::Enterprise, false}};
   for (const auto& [mode, isStaff] : installs) {
     installMode = mode;
     Restart();

@@ -16,20 +16,23 @@ constexpr int kBlankSize = 2;
 constexpr std::string_view kCompressedFormat = "PVRTC";
 
 engine::PixelRect WholePixels(const Rect& rect) {
-  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
+  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+          static_cast<int>(rect.height)};
 }
 
 }  // namespace
 
 Ref<Texture> Rescale(Ref<Texture> texture, int width, int height, RESCALE_MODE fit) {
-  if (texture->Width() == 0 || texture->Height() == 0) throw engine::ArgumentError("An empty texture has no aspect to keep");
+  if (texture->Width() == 0 || texture->Height() == 0)
+    throw engine::ArgumentError("An empty texture has no aspect to keep");
   const engine::Vec2 size = RescaledSize(texture->Size(), {width, height}, fit);
   texture->Resize(static_cast<int>(size.x), static_cast<int>(size.y));
   return texture;
 }
 
 Ref<Sprite> Rescale(Ref<Sprite> sprite, int width, int height, RESCALE_MODE fit) {
-  return Sprite::Create(Rescale(sprite->GetTexture(), width, height, fit), Rect::FromCorners({0, 0}, {width, height}), PIVOT);
+  return Sprite::Create(Rescale(sprite->GetTexture(), width, height, fit), Rect::FromCorners({0, 0}, {width, height}),
+                        PIVOT);
 }
 
 std::string GetBytes(Ref<Texture> texture) {
@@ -45,7 +48,9 @@ Ref<Texture> LoadTexture(std::optional<std::string_view> bytes) {
   return texture;
 }
 
-Ref<Texture> GetSpecificTexture(Ref<Sprite> sprite, bool canDecompress) { return SubGetSpecificTexture(sprite, canDecompress); }
+Ref<Texture> GetSpecificTexture(Ref<Sprite> sprite, bool canDecompress) {
+  return SubGetSpecificTexture(sprite, canDecompress);
+}
 
 Ref<Texture> SubGetSpecificTexture(Ref<Sprite> sprite, bool canDecompress, bool /*afterSetRedable*/) {
   if (!sprite) return {};
@@ -58,7 +63,8 @@ Ref<Texture> SubGetSpecificTexture(Ref<Sprite> sprite, bool canDecompress, bool 
     return {};
   }
   try {
-    return isCompressed ? DecompressTexture2D(sprite) : Texture::Create(texture->Pixels().Cropped(WholePixels(sprite->GetRect())));
+    return isCompressed ? DecompressTexture2D(sprite)
+                        : Texture::Create(texture->Pixels().Cropped(WholePixels(sprite->GetRect())));
   } catch (const engine::Error& error) {
     if (isCompressed) engine::Log::Error(error.what());
     return {};
@@ -71,9 +77,13 @@ Ref<Texture> DecompressTexture2D(Ref<Texture> source, const Rect& rect) {
 
 Ref<Texture> DecompressTexture2D(Ref<Texture> source) { return Texture::Create(engine::Graphics::Snapshot(*source)); }
 
-Ref<Texture> DecompressTexture2D(Ref<Sprite> sprite) { return sprite ? DecompressTexture2D(sprite->GetTexture(), sprite->GetRect()) : nullptr; }
+Ref<Texture> DecompressTexture2D(Ref<Sprite> sprite) {
+  return sprite ? DecompressTexture2D(sprite->GetTexture(), sprite->GetRect()) : nullptr;
+}
 
-Ref<Texture> DecompressFullTexture2D(Ref<Sprite> sprite) { return sprite ? DecompressTexture2D(sprite->GetTexture()) : nullptr; }
+Ref<Texture> DecompressFullTexture2D(Ref<Sprite> sprite) {
+  return sprite ? DecompressTexture2D(sprite->GetTexture()) : nullptr;
+}
 
 Ref<Texture> Colorize(Ref<Texture> texture, engine::Color c) {
   if (!texture) return {};

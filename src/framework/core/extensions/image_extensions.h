@@ -13,10 +13,12 @@ namespace Corvana::Tools::Extensions::ImageExtensions {
 inline constexpr engine::Vec2 PIVOT{0.5f, 0.5f};
 
 /// Resamples the texture in place, keeping its aspect, and answers it.
-engine::Ref<engine::Texture> Rescale(engine::Ref<engine::Texture> texture, int width, int height, RESCALE_MODE fit = RESCALE_MODE::FIT);
+engine::Ref<engine::Texture> Rescale(engine::Ref<engine::Texture> texture, int width, int height,
+                                     RESCALE_MODE fit = RESCALE_MODE::FIT);
 
 /// Rescales the sprite's texture, which must then cover `width` by `height`, and answers a new sprite of that size.
-engine::Ref<engine::Sprite> Rescale(engine::Ref<engine::Sprite> sprite, int width, int height, RESCALE_MODE fit = RESCALE_MODE::FIT);
+engine::Ref<engine::Sprite> Rescale(engine::Ref<engine::Sprite> sprite, int width, int height,
+                                    RESCALE_MODE fit = RESCALE_MODE::FIT);
 
 /// As PNG.
 std::string GetBytes(engine::Ref<engine::Texture> texture);
@@ -26,7 +28,8 @@ engine::Ref<engine::Texture> LoadTexture(std::optional<std::string_view> bytes);
 
 /// The sprite's pixels: its own texture when it shows all of it, else a copy. Empty when they cannot be read.
 engine::Ref<engine::Texture> GetSpecificTexture(engine::Ref<engine::Sprite> sprite, bool canDecompress = true);
-engine::Ref<engine::Texture> SubGetSpecificTexture(engine::Ref<engine::Sprite> sprite, bool canDecompress = true, bool afterSetRedable = false);
+engine::Ref<engine::Texture> SubGetSpecificTexture(engine::Ref<engine::Sprite> sprite, bool canDecompress = true,
+                                                   bool afterSetRedable = false);
 
 /// A readable copy, also of what is compressed or unreadable.
 engine::Ref<engine::Texture> DecompressTexture2D(engine::Ref<engine::Texture> source, const engine::Rect& rect);

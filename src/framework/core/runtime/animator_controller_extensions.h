@@ -26,15 +26,22 @@ class AnimationClipOverrides : public std::vector<engine::AnimatorOverrideContro
   std::size_t IndexOf(std::string_view name) const;
 };
 
-inline std::optional<engine::AnimatorClipInfo> GetCurrentClipInfo(engine::Ref<engine::Animator> animator, int layer = 0) { return animator->CurrentClip(layer); }
+inline std::optional<engine::AnimatorClipInfo> GetCurrentClipInfo(engine::Ref<engine::Animator> animator,
+                                                                  int layer = 0) {
+  return animator->CurrentClip(layer);
+}
 
 /// Runs `a` one whole length of the current clip from now, however much of it has played. Never, without a clip.
 void OnClipFinished(engine::Ref<engine::Animator> animator, int layer, std::function<void()> a);
-inline void OnClipFinished(engine::Ref<engine::Animator> animator, std::function<void()> a) { OnClipFinished(animator, 0, std::move(a)); }
+inline void OnClipFinished(engine::Ref<engine::Animator> animator, std::function<void()> a) {
+  OnClipFinished(animator, 0, std::move(a));
+}
 
 /// The same for the clip that follows the current one.
 void OnNextClipFinished(engine::Ref<engine::Animator> animator, int layer, std::function<void()> a);
-inline void OnNextClipFinished(engine::Ref<engine::Animator> animator, std::function<void()> a) { OnNextClipFinished(animator, 0, std::move(a)); }
+inline void OnNextClipFinished(engine::Ref<engine::Animator> animator, std::function<void()> a) {
+  OnNextClipFinished(animator, 0, std::move(a));
+}
 
 /// A new one, which the caller gives to an animator.
 OverrideController GetOverrideController(engine::Ref<engine::AnimatorController> controller);

@@ -2,8 +2,12 @@
 
 namespace Corvana::Tools::Class {
 
-ExponentialBackOff::ExponentialBackOff(std::function<void(int)> actionToRepeat, float intitialTimeToWait, float multiplicator, int maximumRepetition)
-    : _actionToRepeat(std::move(actionToRepeat)), _initialTimeToWait(intitialTimeToWait), _multiplicator(multiplicator), _maximumRepetition(maximumRepetition) {
+ExponentialBackOff::ExponentialBackOff(std::function<void(int)> actionToRepeat, float intitialTimeToWait,
+                                       float multiplicator, int maximumRepetition)
+    : _actionToRepeat(std::move(actionToRepeat)),
+      _initialTimeToWait(intitialTimeToWait),
+      _multiplicator(multiplicator),
+      _maximumRepetition(maximumRepetition) {
   Reset();
 }
 

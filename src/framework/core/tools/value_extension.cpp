@@ -98,7 +98,8 @@ engine::Ref<engine::Texture> ToTexture2D(std::string_view bytes, int width, int 
 }
 
 engine::Ref<engine::Sprite> ToSprite(std::string_view bytes, int width, int height) {
-  return engine::Sprite::Create(ToTexture2D(bytes, width, height), engine::Rect::FromCorners({0, 0}, {width, height}), centeredPivot);
+  return engine::Sprite::Create(ToTexture2D(bytes, width, height), engine::Rect::FromCorners({0, 0}, {width, height}),
+                                centeredPivot);
 }
 
 int GetClosestPowerOf2(int i) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(i, 1)))); }

@@ -3,7 +3,12 @@
 namespace Graphic {
 
 void Deform::Describe(engine::TypeBuilder<Deform>& type) {
-  type.Base<MaterialEffect>().Field("Force", &Deform::Force).Field("Gradient", &Deform::Gradient).Field("Offset", &Deform::Offset).Field("Scale", &Deform::Scale).Field("Mask", &Deform::Mask);
+  type.Base<MaterialEffect>()
+      .Field("Force", &Deform::Force)
+      .Field("Gradient", &Deform::Gradient)
+      .Field("Offset", &Deform::Offset)
+      .Field("Scale", &Deform::Scale)
+      .Field("Mask", &Deform::Mask);
 }
 
 void Deform::SetProperties(engine::Material& material) {

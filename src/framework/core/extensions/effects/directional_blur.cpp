@@ -5,7 +5,10 @@
 namespace FX {
 
 void DirectionalBlur::Describe(engine::TypeBuilder<DirectionalBlur>& type) {
-  type.Base<MaterialEffect>().Field("smoothTime", &DirectionalBlur::smoothTime).Field("blurStrength", &DirectionalBlur::blurStrength).Field("ScreenSpaceCenter", &DirectionalBlur::ScreenSpaceCenter);
+  type.Base<MaterialEffect>()
+      .Field("smoothTime", &DirectionalBlur::smoothTime)
+      .Field("blurStrength", &DirectionalBlur::blurStrength)
+      .Field("ScreenSpaceCenter", &DirectionalBlur::ScreenSpaceCenter);
 }
 
 float DirectionalBlur::Dpi() { return engine::Screen::Dpi() > 0 ? engine::Screen::Dpi() : DefaultDpi; }

@@ -1,7 +1,13 @@
 #include "framework/core/extensions/effects/dissolve.h"
 
 void Dissolve::Describe(engine::TypeBuilder<Dissolve>& type) {
-  type.Base<MaterialEffect>().Field("Gradient", &Dissolve::Gradient).Field("Offset", &Dissolve::Offset).Field("Scale", &Dissolve::Scale).Field("DissolveMask", &Dissolve::DissolveMask).Field("DissolveColor", &Dissolve::DissolveColor).Field("PerspectiveFactor", &Dissolve::PerspectiveFactor);
+  type.Base<MaterialEffect>()
+      .Field("Gradient", &Dissolve::Gradient)
+      .Field("Offset", &Dissolve::Offset)
+      .Field("Scale", &Dissolve::Scale)
+      .Field("DissolveMask", &Dissolve::DissolveMask)
+      .Field("DissolveColor", &Dissolve::DissolveColor)
+      .Field("PerspectiveFactor", &Dissolve::PerspectiveFactor);
 }
 
 void Dissolve::SetProperties(engine::Material& material) {

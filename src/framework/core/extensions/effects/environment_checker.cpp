@@ -14,7 +14,8 @@ struct State {
 }  // namespace
 
 void EnvironmentCheckerBehaviour::Describe(engine::TypeBuilder<EnvironmentCheckerBehaviour>& type) {
-  type.Field("animator", &EnvironmentCheckerBehaviour::animator).Operation("OnClose", &EnvironmentCheckerBehaviour::OnClose);
+  type.Field("animator", &EnvironmentCheckerBehaviour::animator)
+      .Operation("OnClose", &EnvironmentCheckerBehaviour::OnClose);
 }
 
 void EnvironmentCheckerBehaviour::OnClose() {
@@ -23,7 +24,9 @@ void EnvironmentCheckerBehaviour::OnClose() {
   engine::Destroy(overlay->Owner(), kClosingTime);
 }
 
-engine::Ref<EnvironmentCheckerBehaviour>& EnvironmentChecker::environmentCheckerBehaviour() { return engine::Global<State>().overlay; }
+engine::Ref<EnvironmentCheckerBehaviour>& EnvironmentChecker::environmentCheckerBehaviour() {
+  return engine::Global<State>().overlay;
+}
 
 engine::Routine EnvironmentChecker::DisplayWarning() {
   co_await engine::RealSeconds{kShowDelay};

@@ -3,7 +3,10 @@
 namespace Graphic {
 
 void ShockWave::Describe(engine::TypeBuilder<ShockWave>& type) {
-  type.Base<MaterialEffect>().Field("WaveWidth", &ShockWave::WaveWidth).Field("Force", &ShockWave::Force).Field("Origin", &ShockWave::Origin);
+  type.Base<MaterialEffect>()
+      .Field("WaveWidth", &ShockWave::WaveWidth)
+      .Field("Force", &ShockWave::Force)
+      .Field("Origin", &ShockWave::Origin);
 }
 
 void ShockWave::SetProperties(engine::Material& material) {

@@ -6,7 +6,8 @@
 namespace Corvana::Tools::Class {
 
 void AdaptDpiDragThreshold::Describe(engine::TypeBuilder<AdaptDpiDragThreshold>& type) {
-  type.Field("referenceDpi", &AdaptDpiDragThreshold::referenceDpi).Field("referencePixelDrag", &AdaptDpiDragThreshold::referencePixelDrag);
+  type.Field("referenceDpi", &AdaptDpiDragThreshold::referenceDpi)
+      .Field("referencePixelDrag", &AdaptDpiDragThreshold::referencePixelDrag);
 }
 
 void AdaptDpiDragThreshold::UpdatePixelDrag(float screenDpi) {

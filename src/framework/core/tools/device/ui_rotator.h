@@ -12,7 +12,9 @@ class UIRotator final : public engine::Behaviour {
   engine::Vec3 rotationSpeed{0, 0, 180};  ///< Euler degrees in a second of game time.
 
  private:
-  void OnUpdate() override { GetTransform().SetEulerAngles(GetTransform().EulerAngles() + rotationSpeed * engine::Time::Delta()); }
+  void OnUpdate() override {
+    GetTransform().SetEulerAngles(GetTransform().EulerAngles() + rotationSpeed * engine::Time::Delta());
+  }
 };
 
 }  // namespace Corvana::Tools::UI

@@ -9,7 +9,9 @@ namespace {
 
 using engine::Type;
 
-bool IsMadeFrom(const Type* type, const GenericDefinition& definition) { return type && GenericDefinition::Of(*type) == definition; }
+bool IsMadeFrom(const Type* type, const GenericDefinition& definition) {
+  return type && GenericDefinition::Of(*type) == definition;
+}
 
 /// Each once, those of bases and of other interfaces included.
 void CollectInterfaces(const Type& type, Types& interfaces) {
@@ -34,7 +36,8 @@ Types GetAllTypes() { return engine::TypeRegistry::Current().All(); }
 
 Types GetTypesThatImplementsInterface(const Type& type) {
   Types found = GetAllTypes();
-  std::erase_if(found, [&](const Type* other) { return !other->IsA(type) || other->IsInterface() || other->IsAbstract(); });
+  std::erase_if(found,
+                [&](const Type* other) { return !other->IsA(type) || other->IsInterface() || other->IsAbstract(); });
   return found;
 }
 

@@ -53,7 +53,8 @@ std::string CorvanaEncryption::Decrypt(std::string_view cipherText) try {
   const std::string bytes = engine::FromBase64(cipherText);
   if (bytes.size() < 2 * kEntropyBytes) throw engine::FormatError("The enciphered text is too short");
   const std::string_view data = bytes;
-  return CipherFor(data.substr(0, kEntropyBytes)).Decrypt(data.substr(2 * kEntropyBytes), Rijndael256::BlockOf(data.substr(kEntropyBytes)));
+  return CipherFor(data.substr(0, kEntropyBytes))
+      .Decrypt(data.substr(2 * kEntropyBytes), Rijndael256::BlockOf(data.substr(kEntropyBytes)));
 } catch (const std::exception& error) {
   HarbekLog::LogError(error);
   throw;

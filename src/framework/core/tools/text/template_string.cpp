@@ -23,7 +23,8 @@ std::string EscapeLiteralBraces(const std::string& pattern) {
 
 }  // namespace
 
-std::string TemplateString::replace(std::string input, const Replacements& replacement, const TemplatePattern& templatePredica) {
+std::string TemplateString::replace(std::string input, const Replacements& replacement,
+                                    const TemplatePattern& templatePredica) {
   for (const auto& [key, value] : replacement) {
     const std::string pattern = templatePredica ? templatePredica(key) : "{{" + key + "}}";
     engine::Log::Info("replacement string " + pattern);
@@ -38,7 +39,8 @@ std::string TemplateString::replace(std::string input, const Replacements& repla
   return input;
 }
 
-std::string TemplateFile::replace(std::string_view inputFile, const std::filesystem::path& outputFile, const Replacements& replacement, const TemplatePattern& templatePredica) {
+std::string TemplateFile::replace(std::string_view inputFile, const std::filesystem::path& outputFile,
+                                  const Replacements& replacement, const TemplatePattern& templatePredica) {
   const auto resource = engine::Resources::Load<engine::TextAsset>(inputFile);
   if (!resource) throw engine::DataError("There is no text resource " + std::string(inputFile));
   std::string text = TemplateString::replace(resource->text, replacement, templatePredica);

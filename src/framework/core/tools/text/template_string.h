@@ -26,8 +26,8 @@ std::string replace(std::string input, const Replacements& replacement, const Te
 namespace TemplateFile {
 
 /// Fills the text resource `inputFile`, and both writes the result to `outputFile` and answers it.
-std::string replace(std::string_view inputFile, const std::filesystem::path& outputFile, const Replacements& replacement,
-                    const TemplatePattern& templatePredica = {});
+std::string replace(std::string_view inputFile, const std::filesystem::path& outputFile,
+                    const Replacements& replacement, const TemplatePattern& templatePredica = {});
 
 }  // namespace TemplateFile
 
