@@ -33,13 +33,7 @@ void Device::DrawFrame(RenderTexture& screen) {
   for (const auto& [layer, list] : _interface.WorldLists())
     for (const DrawList::Batch& batch : list.Batches()) PaintIfPending(batch.texture.Get());
 
-  _cameras = Camera::AllEnabled();
-  std::sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
-    return std::pair(!a->target, a->order) < std::pair(!b->target, b->order);
-  });
-  const auto first =
-      std::find_if(_cameras.begin(), _cameras.end(), [](const Camera* camera) { return !camera->target; });
-  if (first == _cameras.end() || !(*first)->clear) {
+  if (!ChooseCameras()) {
     BindTarget(screen);
     ClearTo(kBlack, GL_COLOR_BUFFER_BIT);
   }
@@ -47,6 +41,19 @@ void Device::DrawFrame(RenderTexture& screen) {
 
   BindTarget(screen);
   _painter.DrawOverlay(_interface.Overlay(), screen.Size());
+}
+
+bool Device::ChooseCameras() {
+  _cameras = Camera::AllEnabled();
+  std::sort(_cameras.begin(), _cameras.end(), [](const Camera* a, const Camera* b) {
+    return std::pair(!a->target, a->order) < std::pair(!b->target, b->order);
+  });
+  const auto onScreen = [](const Camera* camera) { return !camera->target; };
+  const auto clearsScreen = [](const Camera* camera) { return !camera->target && camera->clear; };
+  const auto lastClearing = std::find_if(_cameras.rbegin(), _cameras.rend(), clearsScreen);
+  if (lastClearing == _cameras.rend()) return false;
+  _cameras.erase(std::find_if(_cameras.begin(), _cameras.end(), onScreen), std::prev(lastClearing.base()));
+  return true;
 }
 
 void Device::DrawCamera(const Camera& camera, RenderTexture& destination) {

@@ -44,6 +44,8 @@ class Device {
     bool fading = false;
   };
 
+  /// Puts the cameras in order, without those that a later one would paint over. False when none clears the screen.
+  bool ChooseCameras();
   void BindTarget(RenderTexture& texture);
   /// Binds and empties one of that size.
   const MultisampleTarget& BeginMultisampled(const Texture& destination, Color background);
