@@ -4,6 +4,7 @@
 
 #include "drive/drawing_commands.h"
 #include "drive/driver.h"
+#include "drive/game_commands.h"
 #include "drive/registry_commands.h"
 #include "drive/touch_commands.h"
 #include "engine/base/errors.h"
@@ -27,13 +28,14 @@ void Pause(Driver& driver, Arguments& arguments, engine::Node&) {
 }
 
 constexpr std::pair<std::string_view, Command> kCommands[] = {
-    {"wait", Wait},        {"pause", Pause},
-    {"tap", TapCommand},   {"drag", DragCommand},
-    {"down", DownCommand}, {"move", MoveCommand},
-    {"up", UpCommand},     {"back", BackCommand},
-    {"ui", UiCommand},     {"monkey", MonkeyCommand},
-    {"get", GetMember},    {"call", CallOperation},
-    {"shot", Shot},        {"draw", Draw},
+    {"wait", Wait},         {"pause", Pause},
+    {"tap", TapCommand},    {"drag", DragCommand},
+    {"down", DownCommand},  {"move", MoveCommand},
+    {"up", UpCommand},      {"back", BackCommand},
+    {"ui", UiCommand},      {"monkey", MonkeyCommand},
+    {"get", GetMember},     {"call", CallOperation},
+    {"shot", Shot},         {"draw", Draw},
+    {"state", ReportState}, {"play", PlayFloors},
 };
 
 template <class Number>

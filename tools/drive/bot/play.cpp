@@ -1,0 +1,79 @@
+#include "drive/bot/play.h"
+
+#include "drive/bot/run_bot.h"
+#include "drive/controls.h"
+#include "drive/driver.h"
+#include "drive/home_bot.h"
+#include "game/level/floors/stage_controller.h"
+#include "game/level/flow/game_flow.h"
+#include "game/level/pages/page_flow_controller.h"
+
+namespace drive {
+namespace {
+
+using Ostrel::UI::HUD_STATUS;
+
+constexpr double kLongestStall = 600;
+constexpr double kGlance = 0.25;
+
+HUD_STATUS Page() {
+  const auto pages = Ostrel::UI::PageFlowController::Instance();
+  return pages ? pages->Status() : HUD_STATUS::EMPTY;
+}
+
+bool IsRunning() { return Page() == HUD_STATUS::GAME && Ostrel::GameFlow::Status() == GameFlowStatus::Game; }
+
+void CheckProgress(Driver& driver, double since) {
+  if (driver.GetClock().Seconds() - since < kLongestStall) return;
+  const auto stage = Ostrel::LevelDesign::StageController::Instance();
+  throw engine::Error(fmt::format("no progress for ten minutes, on floor {} of building {}",
+                                  stage ? stage->CurrentFloorId() + 1 : 0, stage ? stage->BuildingReached() + 1 : 0));
+}
+
+/// Does the next thing that leads to a run. It takes the plain reward, and watches no advert that it can close.
+void StepBetweenRuns(Driver& driver) {
+  if (TapControl(driver, "Advert/Close")) return;
+  if (Page() == HUD_STATUS::HOME) return PlayHome(driver);
+  if (!TapControl(driver, "Panel/Continue")) TapControl(driver, "Lose/Retry");
+  driver.Wait(kGlance);
+}
+
+}  // namespace
+
+bool PlayRun(Driver& driver, bool reckless, int hackChoice) {
+  const double start = driver.GetClock().Seconds();
+  RunBot bot(driver, reckless, hackChoice);
+  while (IsRunning()) {
+    CheckProgress(driver, start);
+    bot.Step();
+  }
+  bot.Stop();
+  return Ostrel::GameFlow::Status() != GameFlowStatus::Loose;
+}
+
+PlayReport Play(Driver& driver, int floors, bool reckless) {
+  PlayReport report;
+  const double start = driver.GetClock().Seconds();
+  double lastPass = start;
+  bool isFirstTry = true;
+  for (int runs = 0; report.passed < floors || Page() != HUD_STATUS::HOME;) {
+    CheckProgress(driver, lastPass);
+    if (!IsRunning()) {
+      StepBetweenRuns(driver);
+      continue;
+    }
+
+    const bool isReckless = reckless && isFirstTry;
+    isFirstTry = PlayRun(driver, isReckless, runs++);
+    if (isFirstTry) {
+      ++report.passed;
+      lastPass = driver.GetClock().Seconds();
+    } else {
+      ++(isReckless ? report.recklessLost : report.lost);
+    }
+  }
+  report.seconds = driver.GetClock().Seconds() - start;
+  return report;
+}
+
+}  // namespace drive
