@@ -197,7 +197,7 @@ ConsolePainter::ConsolePainter(float scale) : _scale(scale), _context(ImGui::Cre
   style.FrameRounding = 6;
   style.IndentSpacing = 12;
   style.WindowBorderSize = 0;
-  style.Colors[ImGuiCol_WindowBg] = {0.08f, 0.09f, 0.2f, 0.97f};
+  style.Colors[ImGuiCol_WindowBg] = {0.08f, 0.09f, 0.2f, 1};
   style.ScaleAllSizes(scale);
 }
 

@@ -8,13 +8,14 @@
 #include "engine/base/errors.h"
 #include "engine/base/global.h"
 #include "engine/base/log.h"
+#include "engine/base/text.h"
 #include "engine/math/random.h"
 #include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
 #include "framework/core/log/harbek_log.h"
+#include "framework/core/tools/reflection/types_getter.h"
 #include "framework/data/store/corvanaer_checker.h"
 #include "services/analytics/analytics_provider_config.h"
-#include "services/analytics/concrete_subclasses.h"
 #include "services/analytics/event_parameters_keys.h"
 #include "services/analytics/i_analytics_provider.h"
 
@@ -126,7 +127,8 @@ void Configure(IAnalyticsProvider& provider) {
 }  // namespace
 
 AnalyticsCenter::AnalyticsCenter() {
-  for (const engine::Type* type : ConcreteSubclassesOf<IAnalyticsProvider>()) {
+  for (const engine::Type* type :
+       Tools::Ambit::PostProcess::TypesGetter::GetTypesThatInheritFrom<IAnalyticsProvider>()) {
     try {
       auto provider = type->CreateAs<IAnalyticsProvider>();
       const std::string name = provider->Name();

@@ -2,7 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/global.h"
-#include "services/analytics/concrete_subclasses.h"
+#include "framework/core/tools/reflection/types_getter.h"
 
 namespace Corvana::Services::ExternalServices::Analytics {
 namespace {
@@ -42,7 +42,9 @@ engine::Ref<AnalyticsProviderConfig> AnalyticsProviderConfig::Instance() {
 void AnalyticsProviderConfig::SetupConfiguration() {
   const Templates loaded = engine::Resources::Loaded<AnalyticsConfigTemplate>();
   Templates complete;
-  for (const engine::Type* type : ConcreteSubclassesOf<AnalyticsConfigTemplate>()) {
+  for (const engine::Type* type :
+       Tools::Ambit::PostProcess::TypesGetter::GetTypesThatInheritFrom<AnalyticsConfigTemplate>()) {
+    if (type == &engine::TypeOf<AnalyticsConfigTemplate>()) continue;
     auto chosen = FirstOfClass(configurations, *type);
     if (!chosen) chosen = FirstOfClass(loaded, *type);
     if (!chosen) chosen = static_cast<AnalyticsConfigTemplate*>(&engine::Resources::Create(*type, {}));

@@ -3,12 +3,6 @@
 #include "engine/runtime/application.h"
 #include "engine/scene/scene.h"
 
-namespace {
-
-constexpr int kKeptSceneIndex = -1;
-
-}  // namespace
-
 engine::Ref<engine::Component> AmbitSingletonSlot::Get(const engine::Type& type) {
   // An instance that was never made hears no `OnQuit`, and must not be made now.
   if (applicationIsQuitting || (!_instance && engine::Application::IsQuitting())) {
@@ -48,7 +42,8 @@ void AmbitSingletonSlot::FindOrCreate(const engine::Type& type) {
 
 void AmbitSingletonSlot::OnComponentDestroyed(const engine::Component& component) {
   const auto scene = component.Owner().GetScene();
-  if (scene && scene->BuildIndex() == kKeptSceneIndex) applicationIsQuitting = true;
+  // Not told by its build index, which a scene that the project does not list shares with the kept objects.
+  if (scene && scene == engine::Scenes::All().back()) applicationIsQuitting = true;
   const std::lock_guard guard(_lock);
   _instance = nullptr;
 }
