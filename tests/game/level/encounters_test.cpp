@@ -1,0 +1,196 @@
+#include "arena_test.h"
+#include "engine/animation/animator.h"
+#include "engine/runtime/time.h"
+#include "framework/data/store/data_save.h"
+#include "game/analytics/analytics_controller.h"
+#include "game/level/agent/player_path_controller.h"
+#include "game/level/characters/character_model.h"
+#include "game/level/characters/guy.h"
+#include "game/level/combat/cross_hair.h"
+#include "game/level/combat/guy_shooter.h"
+#include "game/level/combat/weapon_data.h"
+#include "game/level/guards/enemy_hp_controller.h"
+#include "game/level/pages/page_flow_controller.h"
+#include "game/progression/wallet/wallet.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Vec3;
+using namespace Ostrel;
+
+class EncountersTest : public ArenaTest {
+ protected:
+  Ref<Guy> AddGuy(std::string_view yaml) { return Add(yaml)->GetComponentInChildren<Guy>(); }
+
+  /// Gold that `action` pays at once, before the merge grid can add its own.
+  static std::string GoldFrom(const std::function<void()>& action) {
+    Wallet::Instance()->SetGold({});
+    action();
+    return Wallet::Instance()->Gold().ToString();
+  }
+
+  static bool IsAimShown() { return engine::Time::Scale() != 1 || engine::FindObjectOfType<CrossHair>(); }
+  static bool IsShown(std::string_view part) { return Agent<engine::Transform>()->Find(part)->Owner().ActiveSelf(); }
+
+  void GoHome() {
+    MyGameController::Instance()->GoHome();
+    Wait(0.5);
+  }
+};
+
+TEST_F(EncountersTest, TheAgentWalksOnlyWhileHeldAndUnlocked) {
+  Hold();
+  Wait(1);
+  EXPECT_NEAR(Walked(), 5, 0.3);
+
+  const auto controller = Agent<PlayerPathController>();
+  controller->Lock();
+  Lift();
+  Hold();
+  Wait(1);
+  EXPECT_NEAR(Walked(), 5, 0.3);
+
+  controller->Unlock();
+  Wait(1);
+  Lift();
+  Wait(1);
+  EXPECT_NEAR(Walked(), 10, 0.5) << "the finger that went down while locked counts";
+}
+
+TEST_F(EncountersTest, AGuardFacingAwayIsShotInSlowMotionAndFalls) {
+  const auto guard = AddGuy("{base: characters/guard, position: [1, 0, 4]}");
+  Wait(0.4);
+  EXPECT_NEAR(engine::Time::Scale(), 0.33, 1e-3);
+  Wait(3);
+  EXPECT_TRUE(guard->IsDead());
+  EXPECT_EQ(engine::Time::Scale(), 1);
+  EXPECT_NEAR(guard->aimAnchor->Position().y, 0.3, 0.25);
+  EXPECT_GT(guard->aimAnchor->Position().z, 4.5f) << "thrown away from the shot";
+  EXPECT_FALSE(IsLost());
+}
+
+TEST_F(EncountersTest, AGuardFacingTheAgentWinsTheDrawAndHomeRestoresEverything) {
+  const auto guard = AddGuy("{base: characters/guard, position: [0, 0, 4], rotation: [0, 180, 0]}");
+  Wait(3);
+  EXPECT_TRUE(IsLost());
+  EXPECT_FALSE(guard->IsDead());
+  EXPECT_FALSE(IsAimShown());
+  EXPECT_LT(Agent<Guy>()->aimAnchor->Position().y, 0.6f);
+  EXPECT_EQ(AnalyticsController::Instance()->AvgHoldDuration(), 0) << "an average over no holds";
+
+  GoHome();
+  EXPECT_FALSE(Agent<Guy>()->IsDead());
+  EXPECT_GT(Agent<Guy>()->aimAnchor->Position().y, 0.9f);
+  EXPECT_FALSE(Agent<GuyShooter>()->GetCurrentTarget());
+}
+
+TEST_F(EncountersTest, AShotStillInFlightAtTheElevatorHarmsNobodyAndTheAimEnds) {
+  const auto guard = AddGuy("{base: characters/guard, position: [0, 0, 4]}");
+  Wait(0.3);
+  ASSERT_TRUE(IsAimShown());
+  Agent<Guy>()->WillHit(1, guard->GetTransform(), 0.1f);
+  UI::PageFlowController::Instance()->DispElevator();
+  Wait(1);
+  EXPECT_FALSE(Agent<Guy>()->IsDead());
+  EXPECT_FALSE(IsAimShown());
+}
+
+TEST_F(EncountersTest, AnEnemyPaysOnceHoweverManyShotsLand) {
+  for (const auto& [kind, gold] : {std::pair{"guard", "5"}, {"guard_armored", "5"}, {"boss", "150"}}) {
+    const auto enemy = AddGuy(fmt::format("{{base: characters/{}, position: [0, 0, 20]}}", kind));
+    Wait(0.1);
+    EXPECT_EQ(GoldFrom([&] {
+                for (int i = 0; i < 3; ++i) enemy->Hit(99, engine::kForward);
+              }),
+              gold)
+        << kind;
+  }
+  EXPECT_EQ(GameFlow::Status(), GameFlowStatus::Win);
+}
+
+TEST_F(EncountersTest, ABossLivesForFourteenShotsOrItsBuildingsShare) {
+  for (const auto& [weapon, lives] : {std::pair{0, 14}, {5, 20}}) {
+    PlayerSkinner::Instance()->SetWeapon(PlayerSkinner::Instance()->_weaponData[weapon]);
+    const auto boss = AddGuy("{base: characters/boss, position: [0, 0, 20]}");
+    Wait(0.1);
+    EXPECT_EQ(boss->LifeCount(), lives);
+  }
+}
+
+TEST_F(EncountersTest, ArmouredGuardsToughenWithFloorsTravelledAsFarAsTheWeaponAllows) {
+  for (const auto [floors, damage, lives] :
+       {std::array{8, 9, 2}, {9, 9, 3}, {16, 9, 3}, {17, 9, 4}, {26, 9, 4}, {27, 9, 5}, {27, 1, 3}}) {
+    Corvana::Services::CustomUserData::DataSave::Set("stageTraveled", floors - 1);
+    engine::FindObjectOfType<EnemyHPController>()->Init(damage);
+    const auto guard = AddGuy("{base: characters/guard_armored, position: [0, 0, 20]}");
+    Wait(0.05);
+    EXPECT_EQ(guard->LifeCount(), lives) << floors;
+  }
+}
+
+TEST_F(EncountersTest, ALaserBurnsAndACameraCagesTheAgentUntilItGoesHome) {
+  for (const auto& [hazard, mark] :
+       {std::pair{"{base: hazards/laser, position: [-3, 0, 3], rotation: [0, 90, 0]}", "Ashes"},
+        {"{base: hazards/security_camera, position: [0.5, 0, 4]}", "Cage"}}) {
+    Add(hazard);
+    Hold();
+    Wait(2);
+    Lift();
+    EXPECT_TRUE(IsLost()) << mark;
+    EXPECT_NEAR(Walked(), 2.9, 0.4);
+    EXPECT_TRUE(IsShown(mark));
+
+    GoHome();
+    EXPECT_FALSE(IsShown(mark));
+    EXPECT_TRUE(IsShown("Body"));
+    EnterArena();
+  }
+}
+
+TEST_F(EncountersTest, ABarrelIsShotFirstAndKillsOnlyTheGuardsNearIt) {
+  const auto near = AddGuy("{base: characters/guard_armored, position: [2, 0, 4]}");
+  const auto far = AddGuy("{base: characters/guard, position: [0, 0, 9]}");
+  Add("{base: hazards/barrel, position: [0, 0, 2.5]}");
+  Wait(1.8);
+  EXPECT_TRUE(near->IsDead());
+  EXPECT_FALSE(far->IsDead());
+  EXPECT_FALSE(IsLost());
+}
+
+TEST_F(EncountersTest, AHackedFlameThrowerBurnsGuardsAndSparesTheAgent) {
+  const auto guard = AddGuy("{base: characters/guard_armored, position: [0, 0, 6]}");
+  const auto thrower = Add("{base: hazards/flame_thrower, with: {length: 9}, position: [0, 0, -2]}");
+  Wait(0.5);
+  EXPECT_FALSE(guard->IsDead());
+  thrower->GetComponent<engine::Animator>()->SetBool("Hacked", true);
+  Wait(0.2);
+  EXPECT_TRUE(guard->IsDead());
+  EXPECT_FALSE(IsLost());
+}
+
+TEST_F(EncountersTest, OnlyAWeaponHeldDifferentlyRebuildsTheAgentWhichStillWalksAndShoots) {
+  const auto skinner = PlayerSkinner::Instance();
+  const auto before = skinner->CurrentPlayer();
+  EXPECT_THROW(skinner->EquipSkin(99), std::out_of_range);
+  skinner->SetWeapon(skinner->_weaponData[1]);
+  EXPECT_EQ(skinner->CurrentPlayer(), before);
+
+  MyGameController::Instance()->LooseGame();
+  GoHome();
+  const auto rifle = *std::ranges::find(skinner->_weaponData, WeaponType::Rifle,
+                                        [](const auto& weapon) { return weapon->weaponType; });
+  skinner->SetWeapon(rifle);
+  Wait(0.1);
+  EXPECT_FALSE(before);
+  EXPECT_EQ(Agent<GuyShooter>()->Weapon, rifle);
+  EXPECT_EQ(Agent<CharacterModel>()->weaponAnchor->ChildCount(), 1);
+
+  EnterArena();
+  const auto guard = AddGuy("{base: characters/guard, position: [2, 0, 10]}");
+  Hold();
+  Wait(3);
+  EXPECT_TRUE(guard->IsDead());
+}
+
+}  // namespace
