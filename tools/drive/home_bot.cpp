@@ -58,7 +58,9 @@ bool Merge(Driver& driver) {
 }
 
 bool FollowMask(Driver& driver) {
-  if (!GuideManager::inst()->isShowing()) return false;
+  // Asking for the shared mask would make one.
+  const auto mask = engine::FindObjectOfType<GuideManager>();
+  if (!mask || !mask->isShowing()) return false;
   const auto hub = UIManager::Instance();
   if (hub->pcaksackPanel->Owner().ActiveSelf()) {
     const engine::Vec2 carousel = PointOf(*hub->guidPanel->guidSlide);

@@ -204,11 +204,6 @@ void CompoundController::RecycleWeapon(int level) {
 }
 
 void CompoundController::UpWeaponLevel(int level, CompoundGrid& slot, bool canBreak) {
-  const auto guide = UIManager::Instance()->guidPanel;
-  if (level > _gamedata->GetHightLevel() && guide->State() == GUIDE_STATE::TWO) {
-    GuideManager::inst()->HideGuide();
-    guide->EndGuideTwo();
-  }
   PlaceRaisedTile(level, slot, canBreak);
   ShowEarnings();
 }
@@ -220,6 +215,11 @@ void CompoundController::PlaceRaisedTile(int level, CompoundGrid& slot, bool can
 }
 
 void CompoundController::ReachLevel(int level) {
+  const auto guide = UIManager::Instance()->guidPanel;
+  if (guide->State() == GUIDE_STATE::TWO) {
+    GuideManager::inst()->HideGuide();
+    guide->EndGuideTwo();
+  }
   _gamedata->SetHightLevel(level);
   if (showGridsCount < maxShowGridsCount) {
     ++showGridsCount;

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -77,7 +78,9 @@ void GameDataManager::Init(const std::function<void()>& callback) {
 
 void GameDataManager::InitDataManager() {
   StartFreshRecord();
-  if (engine::FileStore::Exists(SaveFileName)) {
+  // Only a file that is known to be missing may be written unread.
+  std::error_code error;
+  if (std::filesystem::exists(engine::FileStore::PathOf(SaveFileName), error) || error) {
     Load();
   } else {
     Save();

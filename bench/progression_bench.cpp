@@ -1,0 +1,56 @@
+#include <benchmark/benchmark.h>
+
+#include "bench_engine.h"
+#include "drive/driver.h"
+#include "engine/storage/file_store.h"
+#include "game/progression/merge/compound_controller.h"
+#include "game/progression/record/game_data_manager.h"
+#include "game/progression/record/global_date.h"
+#include "game/progression/record/save_format.h"
+#include "game/progression/tutorial/guide_state.h"
+
+namespace {
+
+/// A late game: every slot is taken, and no two tiles can merge.
+PlayerData FullRecord() {
+  PlayerData player{.hightWeapon = 24, .key = 50, .weaponBuyCount = std::vector<int>(20, 9)};
+  for (int slot = 1; slot <= PlayerData::kSlots; ++slot) player.weaponLeveGrid[slot] = slot + 12;
+  for (int skin = 0; skin < 8; ++skin) player.skinUnLockType[skin] = true;
+  return player;
+}
+
+/// Should take at most 1.5 times as long as `BareReplaceOfTheSaveFile`.
+void SaveTheRecord(benchmark::State& state) {
+  BenchEngine bench;
+  GameDataManager& record = *GameDataManager::Instance();
+  record.SetPlayerData(FullRecord());
+  for (auto _ : state) record.Save();
+}
+BENCHMARK(SaveTheRecord)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BareReplaceOfTheSaveFile(benchmark::State& state) {
+  BenchEngine bench;
+  const std::filesystem::path file = engine::FileStore::PathOf(GameDataManager::SaveFileName);
+  const std::string bytes = SaveFormat::Encode({"0101", FullRecord()});
+  for (auto _ : state) engine::ReplaceFile(file, bytes);
+}
+BENCHMARK(BareReplaceOfTheSaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// Should take at most 0.25 ms. It includes the saves of the gold, twelve a second, and no drawing.
+void HomeFrameWithTwelveTilesAndABoost(benchmark::State& state) {
+  drive::Driver driver({.scene = "game"}, [](engine::EngineSetup& setup) {
+    setup.printedLogLevel = engine::LogLevel::Warning;
+    setup.beforeFirstScene.push_back([] {
+      engine::FileStore::Replace(GameDataManager::SaveFileName, SaveFormat::Encode({std::nullopt, FullRecord()}));
+      SaveGuideState(GUIDE_STATE::END);
+    });
+  });
+  driver.Wait(1);
+  CompoundController::Instance()->OnClickDoubleEarning();
+  GlobalDate::Instance().doubleEarningTime = 100'000;
+  for (auto _ : state) driver.RunFrame();
+  if (!GlobalDate::Instance().doubleEarning) state.SkipWithError("the boost was not running");
+}
+BENCHMARK(HomeFrameWithTwelveTilesAndABoost)->Unit(benchmark::kMillisecond);
+
+}  // namespace

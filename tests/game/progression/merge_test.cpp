@@ -1,0 +1,193 @@
+#include "drive/touch.h"
+#include "engine/input/input.h"
+#include "engine/math/random.h"
+#include "engine/scene/scene_object.h"
+#include "game/level/combat/weapon_data.h"
+#include "game/progression/merge/compound_break_panel.h"
+#include "game/progression/merge/compound_controller.h"
+#include "game/progression/merge/compound_grid.h"
+#include "game/progression/merge/drag_sprite.h"
+#include "game/progression/record/armoury.h"
+#include "game/progression/record/game_data_manager.h"
+#include "game/progression/record/global_date.h"
+#include "game/progression/wallet/wallet.h"
+#include "home_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char kBin[] = "Board/DropZones/Bin";
+
+int RewardKeys(int level) { return Armoury::WeaponOfLevel(level)->RewardKey; }
+
+using MergeTest = HomeTest;
+
+TEST_F(MergeTest, TheQuickBuyTakesGoldOnlyWhenThereIsEnoughAndASlotIsFree) {
+  Begin({.gold = "100"});
+  Tap("Buy/ForGold");
+  EXPECT_TRUE(Gold().isZero());
+  Tap("Buy/ForGold");
+  EXPECT_TRUE(Shows("金钱不足！"));
+  EXPECT_THAT(Tiles(), ElementsAre(1, 0));
+
+  Ostrel::Wallet::Instance()->SetGold(1000);
+  Tap("Buy/ForGold");
+  Tap("Buy/ForGold");
+  EXPECT_TRUE(Shows("没有空位！"));
+  EXPECT_THAT(Tiles(), ElementsAre(1, 1));
+  EXPECT_EQ(Record().GetWeaponBuyCount(1), 3);
+}
+
+TEST_F(MergeTest, TheFourthPurchaseCostsKeysAndThenTheOfferGoesRound) {
+  Begin({.highest = 11, .keys = 3, .gold = "1b"});
+  for (const char* form : {"ForGold", "ForGold", "ForGold", "ForKeys", "ForGold", "ForGold", "ForGold", "ForGold"})
+    Tap(form);
+  EXPECT_THAT(Tiles(), ElementsAre(7, 7, 7, 7, 6, 5, 4, 7, 0, 0, 0, 0));
+  EXPECT_EQ(Record().GetKeyCount(), 0);
+}
+
+TEST_F(MergeTest, ATileIsMovedSwappedCarriedOrSoldByWhereItIsDropped) {
+  Begin({.highest = 3, .tiles = {1, 2}});
+  DragTile(1, Slot(4));
+  EXPECT_THAT(Tiles(), ElementsAre(0, 2, 0, 1));
+  DragTile(4, Slot(2));
+  EXPECT_THAT(Tiles(), ElementsAre(0, 1, 0, 2));
+  DragTile(4, At("Board/DropZones/Agent"));
+  EXPECT_EQ(OnDisk().curWeapon, 2);
+  DragTile(4, {5, 300});
+  EXPECT_THAT(Tiles(), ElementsAre(0, 1, 0, 2));
+
+  const LargeNum before = Gold();
+  DragTile(4, At(kBin));
+  EXPECT_FALSE(Gold().Decrease(before).LitterThan(300));
+  Relaunch();
+  EXPECT_THAT(Tiles(), ElementsAre(0, 1, 0, 0));
+}
+
+TEST_F(MergeTest, TheBestWeaponsSwapInsteadOfMerging) {
+  Begin({.highest = 32, .tiles = {32, 32}});
+  Merge(1, 2);
+  EXPECT_EQ(std::ranges::count(Tiles(), 32), 2);
+}
+
+TEST_F(MergeTest, ANewLevelOpensASlotIsCarriedAndPaysKeysThatAnAdvertTriples) {
+  Begin({.tiles = {1, 1}, .keys = 0});
+  Merge(1, 2);
+  EXPECT_THAT(Tiles(), ElementsAre(0, 2, 0));
+  EXPECT_EQ(OnDisk().curWeapon, 2);
+  EXPECT_EQ(OnDisk().key, RewardKeys(2));
+  EXPECT_EQ(HostCalls(R"("weaponLv", "2")"), 1);
+  EXPECT_FALSE(CanTap("Continue"));
+
+  Tap("Upgrade/Panel/Advert");
+  QuitAdvert();
+  EXPECT_TRUE(Shows("广告未观看完整！"));
+  Tap("Upgrade/Panel/Advert");
+  WatchAdvert();
+  EXPECT_EQ(OnDisk().key, 3 * RewardKeys(2));
+  EXPECT_EQ(HostCalls(R"("Video", "double_speed_mfzs")"), 1);
+  EXPECT_TRUE(CanTap("Home/Start"));
+}
+
+TEST_F(MergeTest, EachTilePaysOnceASecondAndDoubleDuringTheFirstBoost) {
+  Begin({.highest = 4, .tiles = {4}, .gold = "0"});
+  const LargeNum pay = MergeEconomy::Income(4, Armoury::WeaponOfLevel(4)->IntervalTime);
+  Wait(3.1);
+  EXPECT_EQ(Gold().ToString(), LargeNum(pay).Multiply(3.0).ToString());
+  Tap("Board/Boost");
+  Wait(0.9);
+  EXPECT_EQ(Gold().ToString(), LargeNum(pay).Multiply(5.0).ToString());
+  EXPECT_TRUE(Shows(Gold().ToShortString()));
+}
+
+TEST_F(MergeTest, ABoostMergesEveryPairAndPaysForEachNewLevelOnTheWay) {
+  Begin({.highest = 4, .tiles = {4, 4, 4, 4, 4}});
+  Tap("Board/Boost");
+  Wait(0.2);
+  EXPECT_THAT(Tiles(), ElementsAre(6, 0, 0, 0, 4, 0, 0));
+  EXPECT_EQ(OnDisk().key, RewardKeys(5) + RewardKeys(6));
+}
+
+TEST_F(MergeTest, ABoostRunsOnThroughPausesAndRestartsAndEndsAfterAMinute) {
+  Begin({});
+  Tap("Board/Boost");
+  driver->Pause(20);
+  Wait(0.1);
+  EXPECT_TRUE(Shows("40 S"));
+  Relaunch();
+  EXPECT_TRUE(Shows("40 S"));
+  EXPECT_FALSE(CanTap("Board/Boost"));
+  driver->Pause(40);
+  Wait(0.1);
+  EXPECT_TRUE(CanTap("Board/Boost"));
+  Relaunch();
+  EXPECT_FALSE(GlobalDate::Instance().doubleEarning);
+}
+
+TEST_F(MergeTest, TheThirdBoostOfADayIsAnAdvertThatQuittingUsesUp) {
+  Begin({.keys = 5, .boosts = 2});
+  Tap("Board/Boost");
+  QuitAdvert();
+  EXPECT_FALSE(GlobalDate::Instance().doubleEarning);
+  EXPECT_FALSE(Shows("Free"));
+  Tap("Board/Boost");
+  EXPECT_EQ(Record().GetKeyCount(), 0);
+
+  driver->Pause(60);
+  Begin({.keys = 0, .boosts = 2});
+  Tap("Board/Boost");
+  WatchAdvert();
+  EXPECT_TRUE(GlobalDate::Instance().doubleEarning);
+
+  options.adverts = app::AdvertMode::Off;
+  Begin({.boosts = 2});
+  EXPECT_EQ(Grid().GetDoubleEarningPrice(), 5);
+}
+
+TEST_F(MergeTest, TheBreakPanelRaisesItsTileForKeysButNotOnceItHasGone) {
+  options.adverts = app::AdvertMode::Off;
+  Begin({.highest = 10, .tiles = {7, 8}, .keys = 7});
+  Grid().breakPanel->OpenPanel(*Grid().grids[1]);
+  Wait(0.1);
+  Tap("Break/Panel/Keys");
+  EXPECT_EQ(Tiles()[1], 9);
+  EXPECT_EQ(Record().GetKeyCount(), 4);
+
+  Grid().breakPanel->OpenPanel(*Grid().grids[0]);
+  Grid().AddShowGrid(7);
+  Grid().UseKeyOpenDoubleEarning(1);
+  Wait(0.1);
+  Tap("Break/Panel/Keys");
+  EXPECT_EQ(Tiles()[0], 8);
+  EXPECT_EQ(Record().GetKeyCount(), 3);
+}
+
+TEST_F(MergeTest, TwoFingersAndABoostNeverLoseOrDoubleATile) {
+  Begin({.highest = 32, .tiles = {1, 1, 1, 1, 2, 2, 2, 3, 3, 1, 2}, .keys = 100});
+  const auto worth = [] {
+    int sum = 0;
+    for (const auto& slot : Grid().grids) sum += slot->weapon ? 1 << slot->weapon->weaponLevel : 0;
+    return sum;
+  };
+  int expected = worth();
+  engine::Random random(7);
+  for (int frame = 0; frame < 1500; ++frame) {
+    const int finger = random.Range(0, 2);
+    const engine::Vec2 point = drive::FlipY(Slot(random.Range(1, 13)));
+    if (!engine::Input::FindFinger(finger)) {
+      engine::Input::PointerDown(finger, point);
+    } else {
+      engine::Input::PointerMove(finger, point);
+      if (random.Range(0, 3) == 0) engine::Input::PointerUp(finger, point);
+    }
+    if (frame % 40 == 0 && Grid().GetNoSpritObjGrild() && Grid().AddShowGrid(1)) expected += 2;
+    if (frame == 700) Grid().UseKeyOpenDoubleEarning(1);
+    driver->RunFrame();
+    ASSERT_EQ(worth(), expected) << "in frame " << frame;
+    ASSERT_EQ(std::ssize(engine::FindObjectsOfType<DragSprite>()), Grid().TileCount());
+  }
+  EXPECT_GE(std::ranges::max(Tiles()), 5);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include <csignal>
+#include <filesystem>
+
+#include "engine/storage/file_store.h"
+#include "engine/storage/nrbf.h"
+#include "framework/data/store/data_save.h"
+#include "game/progression/record/game_data_manager.h"
+#include "game/progression/record/global_date.h"
+#include "game/progression/record/save_format.h"
+#include "game/progression/screens/crash_reporter.h"
+#include "home_test.h"
+#include "support/engine_test.h"
+
+namespace {
+
+namespace FileStore = engine::FileStore;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::string_view kFile = GameDataManager::SaveFileName;
+
+class RecordTest : public EngineTest {
+ protected:
+  static GameDataManager& Record() { return *GameDataManager::Instance(); }
+  static SaveData OnDisk() { return SaveFormat::Decode(FileStore::Read(kFile).value()); }
+
+  const PlayerData fresh{.skinUnLockType = {{0, true}}};
+};
+
+TEST_F(RecordTest, AFirstStartWritesAFreshRecordAndEveryChangeSurvivesARestart) {
+  Record().Init();
+  EXPECT_EQ(OnDisk(), (SaveData{"0101", fresh}));
+
+  Record().SetKeyCount(7);
+  Record().SetWeaponBuyCount(3);
+  Record().SetWeaponLevelForGrid(2, 4);
+  Record().SetSkinUnlockType(5);
+  Record().SetUseSkin(5);
+  Restart();
+  Record().Init();
+  EXPECT_EQ(Record().GetKeyCount(), 7);
+  EXPECT_THAT(Record().GetPlayerData().weaponBuyCount, ElementsAre(1, 1, 2));
+  EXPECT_EQ(Record().GetWeaponBuyCount(9), 1);
+  EXPECT_EQ(Record().GetWeaponLevelForGrid(2), 4);
+  EXPECT_TRUE(Record().GetSkinUnLockType(5));
+  EXPECT_FALSE(Record().GetSkinUnLockType(4));
+  EXPECT_EQ(Record().GetUseSkin(), 5);
+}
+
+TEST_F(RecordTest, AnotherDayResetsTheBoostsButAnotherYearDoesNot) {
+  Record().Init();
+  Record().SetDoubleEarnintgCount();
+  clock->SetDate(*engine::ParseDateTime("2031-01-01T08:00:00"));
+  Record().Init();
+  EXPECT_EQ(Record().GetDoubleEarnintgCount(), 1);
+
+  clock->SetDate(*engine::ParseDateTime("2031-12-18T08:00:00"));
+  Record().Init();
+  EXPECT_EQ(Record().GetDoubleEarnintgCount(), 0);
+  EXPECT_EQ(OnDisk().playerData->doubleEarningCount, 1);
+  Record().Save();
+  EXPECT_EQ(OnDisk(), (SaveData{"1218", fresh}));
+}
+
+TEST_F(RecordTest, AnUnreadableFileIsKeptAsideAndReplaced) {
+  for (const std::string& bytes : {std::string("not a save"), engine::nrbf::Write({"Stranger", {}}, "Library")}) {
+    FileStore::Replace(kFile, bytes);
+    Record().Init();
+    EXPECT_EQ(OnDisk().playerData, fresh);
+    EXPECT_EQ(FileStore::Read(GameDataManager::kDamagedFileName), bytes);
+  }
+  EXPECT_TRUE(Logged("Error loading save file! Overwriting new one...The root"));
+}
+
+TEST_F(RecordTest, AFileThatCannotBeOpenedIsNeverOverwritten) {
+  // A link to itself cannot be opened by any user, and a rename would replace it.
+  std::filesystem::create_symlink(FileStore::PathOf(kFile), FileStore::PathOf(kFile));
+  Record().Init();
+  Record().SetKeyCount(9);
+  EXPECT_EQ(Record().GetKeyCount(), 9);
+  EXPECT_TRUE(std::filesystem::is_symlink(FileStore::PathOf(kFile)));
+}
+
+TEST_F(RecordTest, PlayGoesOnWhenTheFileVanishesOrCannotBeWritten) {
+  Record().Init();
+  Record().SetKeyCount(5);
+  FileStore::Remove(kFile);
+  std::filesystem::create_directories(FileStore::PathOf(kFile) / "in the way");
+  Record().SetUseSkin(2);
+  EXPECT_TRUE(Logged("could not be saved"));
+
+  std::filesystem::remove_all(FileStore::PathOf(kFile));
+  Record().Save();
+  EXPECT_EQ(OnDisk().playerData->key, 5);
+  EXPECT_EQ(OnDisk().playerData->curSkin, 2);
+}
+
+TEST_F(RecordTest, ATriedWeaponReachesTheFileOnlyWithAnotherSave) {
+  Record().Init();
+  GlobalDate::Instance().tryWeapon = true;
+  Record().SetUseWeapon(2);
+  EXPECT_EQ(OnDisk().playerData->curWeapon, 1);
+  Record().AutoSaveIn(2);
+  Wait(1.9);
+  EXPECT_EQ(OnDisk().playerData->curWeapon, 1);
+  Wait(0.2);
+  EXPECT_EQ(OnDisk().playerData->curWeapon, 2);
+}
+
+TEST_F(RecordTest, AnUncaughtErrorIsReportedOnceHoweverOftenItRecurs) {
+  CrashReporter::Instance().Start("test.game");
+  CrashReporter::Instance().EnableExceptionHandler();
+  for (int i = 0; i < 3; ++i) engine::RunGuarded({}, [] { throw engine::Error("broken"); });
+  TakeExceptions();
+  const std::string report = FileStore::Read(CrashReporter::kErrorFile).value();
+  EXPECT_THAT(report, testing::AllOf(testing::StartsWith("test.game"), HasSubstr("broken")));
+  EXPECT_EQ(std::ranges::count(report, '\n'), 2);
+}
+
+TEST_F(RecordTest, AFatalSignalLeavesAReportAndStillEndsTheProcess) {
+  CrashReporter::Instance().Start("test.game");
+  EXPECT_EXIT(std::abort(), testing::KilledBySignal(SIGABRT), "");
+  EXPECT_THAT(FileStore::Read(CrashReporter::kSignalFile).value(), HasSubstr("SIGABRT"));
+}
+
+TEST_F(HomeTest, NoSavedValueStopsTheGameFromStarting) {
+  using Corvana::Services::CustomUserData::DataSave;
+  Begin({});
+  Record().SetPlayerData({99, -4, 500, -1, -7, {-3, 2'000'000'000}, {{0, 3}, {1, 77}, {2, -1}, {40, 2}}, {{99, true}}});
+  DataSave::Set("QuickCount", 900);
+  DataSave::Set("GoldCount", "lots");
+  DataSave::Set("GetDoubleEarningTime", "yesterday");
+  Relaunch();
+  EXPECT_TRUE(Gold().isZero());
+  EXPECT_FALSE(GlobalDate::Instance().doubleEarning);
+  EXPECT_EQ(OnDisk(), (PlayerData{0, 1, 32, 0, 0, {1, 1000}, {{1, 32}, {2, 0}}, {}}));
+  for (const char* control : {"ShopButton", "Close", "GearButton", "SkinTab", "Close", "Home/Start"}) Tap(control);
+}
+
+}  // namespace

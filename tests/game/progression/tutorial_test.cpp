@@ -1,0 +1,138 @@
+#include "drive/home_bot.h"
+#include "drive/touch.h"
+#include "engine/runtime/time.h"
+#include "engine/storage/file_store.h"
+#include "game/level/flow/game_flow.h"
+#include "game/progression/merge/compound_controller.h"
+#include "game/progression/record/game_data_manager.h"
+#include "game/progression/tutorial/guide_manager.h"
+#include "home_test.h"
+
+namespace {
+
+using enum GUIDE_STATE;
+
+class TutorialTest : public HomeTest {
+ protected:
+  static bool RunHasStarted() { return Ostrel::GameFlow::Status() == GameFlowStatus::Game; }
+
+  /// Lets the bot play until `done`; false when three minutes are not enough.
+  bool PlayUntil(const std::function<bool()>& done) {
+    const double deadline = engine::Time::Now() + 180;
+    while (!done() && engine::Time::Now() < deadline) drive::PlayHome(*driver);
+    if (!done()) ADD_FAILURE() << "stuck at " << engine::WriteJson(Do("state"));
+    return done();
+  }
+};
+
+TEST_F(TutorialTest, ANewPlayerGoesFromTheLoadingScreenToTheEndOfTheFirstFloor) {
+  for (const app::HostKind host : {app::HostKind::None, app::HostKind::Substitute}) {
+    options.scene = "";
+    options.host = host;
+    Begin({.step = NONE});
+    EXPECT_TRUE(Shows("0%"));
+    Wait(2.35);
+    EXPECT_TRUE(Shows("97%") || Shows("96%") || Shows("95%"));
+    Wait(0.2);
+    ASSERT_TRUE(PlayUntil(RunHasStarted));
+    EXPECT_EQ(Step(), SIX);
+    EXPECT_GE(Record().GetHightLevel(), 4);
+    Do("play 1");
+    Wait(1);
+    EXPECT_EQ(Step(), END);
+    EXPECT_TRUE(CanTap("PauseButton"));
+    EXPECT_LT(engine::Time::Now(), 180);
+    driver->Pause(60);
+  }
+  for (int step = 1; step <= 7; ++step) {
+    for (const char* moment : {"0", "1"})
+      EXPECT_EQ(HostCalls(fmt::format(R"({{"P_{}":"{}"}})", step, moment)), 1) << step;
+  }
+}
+
+TEST_F(TutorialTest, ARestartAtEachStepStillLeadsToTheFirstRun) {
+  Begin({.step = NONE});
+  for (const GUIDE_STATE step : {NONE, ONE, TWO, THREE, FOUR, FIVE, SIX}) {
+    ASSERT_TRUE(PlayUntil([step] { return Step() >= step; }));
+    Relaunch();
+    EXPECT_EQ(Step(), step == THREE ? FOUR : step == SIX ? END : step);
+  }
+  EXPECT_TRUE(PlayUntil(RunHasStarted));
+}
+
+TEST_F(TutorialTest, AStepThatDoesNotFitTheRecordIsNoDeadEnd) {
+  const Saved misfits[] = {
+      {.step = ONE, .highest = 9, .tiles = {9}, .keys = 0, .gold = "1m"},
+      {.step = ONE, .highest = 2, .tiles = {2}, .boosts = 2},
+      {.step = TWO},
+      {.step = TWO, .tiles = {0, 1}},
+      {.step = TWO, .tiles = {1}, .gold = "0"},
+      {.step = THREE, .highest = 4, .tiles = {4}},
+      {.step = FOUR, .highest = 3, .gold = "590"},
+      {.step = GUIDE_STATE{-3}},
+  };
+  for (const Saved& saved : misfits) {
+    Begin(saved);
+    EXPECT_TRUE(PlayUntil(RunHasStarted)) << "case " << &saved - misfits;
+    driver->Pause(60);
+  }
+}
+
+TEST_F(TutorialTest, TheMaskLeavesOnlyItsTargetWithinReach) {
+  Begin({.step = FIVE, .highest = 4, .tiles = {1, 1}});
+  EXPECT_FALSE(CanTap("Buy/ForGold") || CanTap("ShopButton"));
+  Merge(1, 2);
+  EXPECT_EQ(Grid().TileCount(), 2);
+  Tap("Home/Start");
+  EXPECT_FALSE(GuideManager::inst()->isShowing());
+
+  EXPECT_TRUE(Shows("Hold anywhere to walk. You aim and fire by yourself."));
+  drive::Tap(*driver, {270, 480});
+  EXPECT_TRUE(Shows("Let go to stop. Wait until a guard looks away."));
+}
+
+TEST_F(TutorialTest, AFailedFirstPurchaseCanBeTriedAgain) {
+  Begin({.step = TWO, .tiles = {1}, .gold = "0"});
+  Tap("Buy/ForGold");
+  EXPECT_TRUE(Shows("相同等级武器可合成升级"));
+  EXPECT_TRUE(CanTap("Buy/ForGold"));
+}
+
+TEST_F(TutorialTest, AnUpgradePanelThatOpensUnderAHintCanBeClosed) {
+  Begin({.step = TWO, .tiles = {1, 1}});
+  DragTile(1, Slot(2));
+  ASSERT_TRUE(driver->WaitUntil([] { return Step() == THREE; }, 1));
+  Tap("Buy/ForGold");
+  Wait(2.2);
+  EXPECT_TRUE(GuideManager::inst()->isShowing());
+  Tap("Upgrade/Panel/Continue");
+  Tap("Board/Boost");
+  EXPECT_EQ(Step(), FOUR);
+}
+
+TEST_F(TutorialTest, TheBackpackHintClosesTheShopThatWouldCoverIt) {
+  Begin({.step = FOUR, .highest = 3, .tiles = {3}});
+  for (const char* control : {"Board/Boost", "ShopButton", "WeaponLvl3/ForGold"}) Tap(control);
+  Wait(2.2);
+  Tap("Upgrade/Panel/Continue");
+  EXPECT_TRUE(CanTap("GearButton"));
+}
+
+TEST_F(TutorialTest, TheLastSourceOfGoldCannotBeSoldBeforeTheStartButtonShows) {
+  Begin({.step = FOUR, .highest = 2, .tiles = {1, 2}});
+  for (const int slot : {1, 2}) DragTile(slot, At("Board/DropZones/Bin"));
+  EXPECT_THAT(Tiles(), testing::ElementsAre(0, 2, 0));
+}
+
+TEST_F(TutorialTest, RandomTouchesNeverLeaveItStuck) {
+  for (options.seed = 1; options.seed <= 4; ++options.seed) {
+    Begin({.step = NONE});
+    while (Step() < SIX) {
+      const GUIDE_STATE step = Step();
+      Do("monkey 6");
+      ASSERT_TRUE(PlayUntil([step] { return Step() > step || Step() >= SIX; })) << "seed " << options.seed;
+    }
+  }
+}
+
+}  // namespace
