@@ -28,6 +28,7 @@ TEST(TextLayoutTest, LinesBreakBetweenWordsOrIdeographsButNotBeforePunctuation) 
     return LinesOf(layout);
   };
   EXPECT_THAT(wrap("Hold to walk on", 45), ElementsAre("Holdto", "walkon"));
+  EXPECT_THAT(wrap("one two one two", 65), ElementsAre("onetwo", "onetwo")) << "lines are balanced";
   EXPECT_THAT(wrap("Go\nnow", 100), ElementsAre("Go", "now"));
   EXPECT_THAT(wrap("WWWW", 25), ElementsAre("WW", "WW"));
   EXPECT_THAT(wrap("金钱不足！", 45), ElementsAre("金钱不", "足！"));

@@ -11,6 +11,7 @@ namespace {
 constexpr float kLinePitch = 1.2f;    ///< In font sizes.
 constexpr float kShrinkStep = 0.95f;  ///< Coarse steps let labels share the glyphs of the atlas.
 constexpr float kFitTolerance = 0.01f;
+constexpr float kBalancePrecision = 0.5f;  ///< In font sizes.
 constexpr char32_t kFirstIdeograph = 0x2E80;
 constexpr std::u32string_view kNeverStartsALine = U"，。！？、：；）》”…,.!?";
 
@@ -33,6 +34,7 @@ void TextLayout::Arrange(Font& font, std::string_view text, const TextStyle& sty
   for (_fontSize = style.size;; _fontSize = std::max(_fontSize * kShrinkStep, style.minSize)) {
     const float maxWidth = style.wrap ? (box.x + kFitTolerance) / _fontSize : std::numeric_limits<float>::max();
     const bool wordsAreWhole = BreakLines(font, maxWidth);
+    if (style.wrap && wordsAreWhole && _lines.size() > 1) BalanceLines(font, maxWidth);
     const float widest = std::ranges::max(_lines, {}, &Line::width).width;
     _extent = Vec2(widest, 1.0f + kLinePitch * static_cast<float>(_lines.size() - 1)) * _fontSize;
     const bool fits = wordsAreWhole && _extent.x <= box.x + kFitTolerance && _extent.y <= box.y + kFitTolerance;
@@ -78,6 +80,19 @@ bool TextLayout::BreakLines(const Font& font, float maxWidth) {
   }
   _lines.push_back(MeasureLine(begin, _glyphs.size()));
   return wordsAreWhole;
+}
+
+void TextLayout::BalanceLines(const Font& font, float maxWidth) {
+  const std::size_t lineCount = _lines.size();
+  for (float tooNarrow = 0; maxWidth - tooNarrow > kBalancePrecision;) {
+    const float width = (tooNarrow + maxWidth) / 2;
+    if (BreakLines(font, width) && _lines.size() == lineCount) {
+      maxWidth = width;
+    } else {
+      tooNarrow = width;
+    }
+  }
+  BreakLines(font, maxWidth);
 }
 
 TextLayout::Line TextLayout::MeasureLine(std::size_t begin, std::size_t end) const {

@@ -44,6 +44,8 @@ class TextLayout {
 
   /// Fills `_lines` and each pen's x, in font sizes. False when a word had to be split.
   bool BreakLines(const Font& font, float maxWidth);
+  /// Breaks again at the least width that takes no more lines, so that no word is left alone on the last.
+  void BalanceLines(const Font& font, float maxWidth);
   Line MeasureLine(std::size_t begin, std::size_t end) const;
 
   std::vector<PlacedGlyph> _glyphs;
