@@ -60,6 +60,7 @@ TEST_F(DataFolderTest, ABrokenAssetStopsTheStartBeforeAnythingIsSaved) {
 
 TEST_F(GameTest, EveryAssetLoads) {
   for (const std::string& path : Resources::List()) {
+    if (path.starts_with("labels/")) continue;  // Plain data, which the localisation tests read.
     try {
       EXPECT_TRUE(Resources::Load<Asset>(path)) << path;
     } catch (const DataError& error) {
