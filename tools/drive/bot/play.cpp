@@ -4,7 +4,6 @@
 #include "drive/controls.h"
 #include "drive/driver.h"
 #include "drive/home_bot.h"
-#include "game/level/floors/stage_controller.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/pages/page_flow_controller.h"
 
@@ -15,6 +14,7 @@ using Ostrel::UI::HUD_STATUS;
 
 constexpr double kLongestStall = 600;
 constexpr double kGlance = 0.25;
+constexpr std::string_view kCloseAdvert = "HostAdvert/Close";
 
 HUD_STATUS Page() {
   const auto pages = Ostrel::UI::PageFlowController::Instance();
@@ -25,14 +25,12 @@ bool IsRunning() { return Page() == HUD_STATUS::GAME && Ostrel::GameFlow::Status
 
 void CheckProgress(Driver& driver, double since) {
   if (driver.GetClock().Seconds() - since < kLongestStall) return;
-  const auto stage = Ostrel::LevelDesign::StageController::Instance();
-  throw engine::Error(fmt::format("no progress for ten minutes, on floor {} of building {}",
-                                  stage ? stage->CurrentFloorId() + 1 : 0, stage ? stage->BuildingReached() + 1 : 0));
+  throw engine::Error("no progress for ten minutes: " + engine::WriteJson(driver.Execute("state")));
 }
 
 /// Does the next thing that leads to a run. It takes the plain reward, and watches no advert that it can close.
 void StepBetweenRuns(Driver& driver) {
-  if (TapControl(driver, "Advert/Close")) return;
+  if (TapControl(driver, kCloseAdvert)) return;
   if (Page() == HUD_STATUS::HOME) return PlayHome(driver);
   if (!TapControl(driver, "Panel/Continue")) TapControl(driver, "Lose/Retry");
   driver.Wait(kGlance);
@@ -72,6 +70,7 @@ PlayReport Play(Driver& driver, int floors, bool reckless) {
       ++(isReckless ? report.recklessLost : report.lost);
     }
   }
+  TapControl(driver, kCloseAdvert);
   report.seconds = driver.GetClock().Seconds() - start;
   return report;
 }

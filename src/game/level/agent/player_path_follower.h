@@ -33,6 +33,9 @@ class PlayerPathFollower final : public engine::Behaviour {
   void OnWake() override;
   void OnPhysicsStep() override;
 
+  /// Speed kept through an elevator ride would nudge the agent, and turn it round, on arrival.
+  void OnDisable() override { _currentSpeed = _speedVelocity = 0.0f; }
+
   float _speed = 10.0f;
   bool _followRotation = false;
   engine::Ref<PersoInput> persoInput;

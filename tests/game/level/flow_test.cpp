@@ -1,0 +1,244 @@
+#include "drive/bot/play.h"
+#include "engine/assets/resources.h"
+#include "engine/math/random.h"
+#include "engine/scene/scene.h"
+#include "game/level/agent/player_skinner.h"
+#include "game/level/characters/guy.h"
+#include "game/level/elevator/floor_transition_controller.h"
+#include "game/level/flow/game_flow.h"
+#include "game/level/flow/mission_controller.h"
+#include "game/level/presentation/audio_manager.h"
+#include "game/level/variables/variable_ref.h"
+#include "game/progression/record/game_data_manager.h"
+#include "game/progression/record/global_date.h"
+#include "game/progression/screens/ui_manager.h"
+#include "run_test.h"
+
+namespace {
+
+using namespace Ostrel;
+using testing::ElementsAre;
+
+const std::vector<std::string> kEmptyFloor = {"rooms/end"};
+
+TEST_F(RunTest, TransitionsAnnounceThemselvesRoundTheChangeOfStatusAndUnfittingOnesAreDropped) {
+  BeginAt(1, 1);
+  using enum GameFlowStatus;
+  using testing::Pair;
+  std::vector<std::pair<std::string, GameFlowStatus>> heard;
+  const std::pair<const char*, engine::Event<>&> events[] = {{"before start", GameFlow::Event::BeforeStartGame()},
+                                                             {"start", GameFlow::Event::OnStartGame()},
+                                                             {"after start", GameFlow::Event::AfterStartGame()},
+                                                             {"before loss", GameFlow::Event::BeforeLooseGame()},
+                                                             {"loss", GameFlow::Event::OnLooseGame()},
+                                                             {"after loss", GameFlow::Event::AfterLooseGame()},
+                                                             {"before win", GameFlow::Event::BeforeWinGame()},
+                                                             {"before home", GameFlow::Event::BeforeGoHome()},
+                                                             {"home", GameFlow::Event::OnGoHome()}};
+  for (const auto& [name, event] : events)
+    event.Add([&, name = name] { heard.emplace_back(name, GameFlow::Status()); });
+
+  for (const char* request : {"GoHome", "LooseGame", "WinGame", "ResetGame", "StartGame", "StartGame", "LooseGame",
+                              "LooseGame", "WinGame", "ResetGame", "GoHome"}) {
+    Do(std::string("call MyGameController.") + request);
+  }
+  EXPECT_THAT(heard, ElementsAre(Pair("before start", Home), Pair("start", Game), Pair("after start", Game),
+                                 Pair("before loss", Game), Pair("loss", Loose), Pair("after loss", Loose),
+                                 Pair("before home", Loose), Pair("home", Home)));
+
+  Controller()->StartGame();
+  heard.clear();
+  Controller()->ResetGame();
+  EXPECT_THAT(heard, ElementsAre(Pair("loss", Loose), Pair("home", Home)));
+}
+
+TEST_F(RunTest, AFloorAndItsKeyAreSavedBeforeItsRewardPanelCloses) {
+  BeginAt(1, 4, kEmptyFloor);
+  StartRun();
+  WalkUntil([] { return Agent().GetTransform().Position().z > 9.5f; });
+  const int keys = Keys();
+  WalkToElevator();
+  Wait(2);
+  Restart();
+  WaitFor(HUD_STATUS::HOME);
+  EXPECT_EQ(State("floor"), "5");
+  EXPECT_EQ(Keys(), keys + 1);
+  EXPECT_TRUE(Shows("5/10"));
+}
+
+TEST_F(RunTest, TheElevatorWaitsForThePlayerAndComesHomeWithoutARunEvent) {
+  BeginAt(1, 1, kEmptyFloor);
+  std::vector<std::string> heard;
+  GameFlow::Event::OnGoHome().Add([&] { heard.push_back("home"); });
+  Stage()->BeforeClearFloor.Add([&] { heard.push_back(fmt::format("clear {}", Stage()->CurrentFloorIdRef->Value)); });
+  Stage()->BeforeFloorSpawn.Add(
+      [&](int building, int floor) { heard.push_back(fmt::format("spawn {} {}", building, floor)); });
+  const engine::Transform* parent = Agent().GetTransform().Parent();
+
+  StartRun();
+  WalkToElevator();
+  Wait(10);
+  EXPECT_EQ(Page(), HUD_STATUS::ELEVATOR);
+  Tap("Panel/Continue");
+  Wait(2);
+  EXPECT_THAT(heard, ElementsAre("clear 1", "spawn 0 1"));
+  EXPECT_EQ(State("status"), "Home");
+  EXPECT_EQ(Agent().GetTransform().Parent(), parent);
+  EXPECT_LT(glm::length(Agent().GetTransform().Position()), 0.05f);
+
+  StartRun();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("FLOOR 2/10"));
+  WalkUntil([] { return Agent().GetTransform().Position().z > 3; });
+}
+
+TEST_F(RunTest, AFloorIsLostOrPassedButNeverBoth) {
+  BeginAt(1, 1, kEmptyFloor);
+  StartRun();
+  WalkToElevator();
+  Agent().GetComponent<Guy>()->WillHit(1, Stage()->GetTransform(), 0.1f);
+  Controller()->LooseGame();
+  Wait(3);
+  EXPECT_EQ(Page(), HUD_STATUS::ELEVATOR);
+  EXPECT_EQ(drive::Play(*driver, 1).lost, 0);
+}
+
+TEST_F(RunTest, ChangingSkinAtAnyMomentOfTheArrivalLeavesAWorkingAgent) {
+  BeginAt(1, 1, kEmptyFloor);
+  for (const double delay : {0.0, 0.3, 0.6, 1.2}) {
+    SCOPED_TRACE(delay);
+    Stage()->SetCurrentFloorId(0);
+    GameFlow::Event::GoHome();
+    StartRun();
+    WalkToElevator();
+    Tap("Panel/Continue");
+    WaitFor(HUD_STATUS::HOME);
+    Wait(delay);
+    PlayerSkinner::Instance()->EquipSkin(1);
+    Wait(1.5);
+    EXPECT_LT(glm::length(Agent().GetTransform().Position()), 0.05f);
+    StartRun();
+    WalkUntil([] { return Agent().GetTransform().Position().z > 3; });
+  }
+}
+
+TEST_F(RunTest, ALostFloorComesBackAsItWasAndOffersTheSkipButton) {
+  BeginAt(3, 2);
+  const auto roomNames = [] {
+    std::vector<std::string> names;
+    for (const auto& room : Stage()->GetCurrentFloor().rooms) names.push_back(room->Name());
+    return names;
+  };
+  const std::vector<std::string> rooms = roomNames();
+  Wait(6);
+  const std::string objects = State("objects");
+
+  StartRun();
+  EXPECT_FALSE(UIManager::Instance()->skipButton->ActiveSelf());
+  Agent().GetComponent<Guy>()->Hit(1, engine::kForward);
+  EXPECT_EQ(Page(), HUD_STATUS::LOOSE);
+  EXPECT_FALSE(AudioManager::Instance()->playBgm);
+  Tap("Lose/Retry");
+  Wait(6);
+  EXPECT_EQ(roomNames(), rooms);
+  EXPECT_NEAR(std::stoi(State("objects")), std::stoi(objects), 10);
+  EXPECT_TRUE(AudioManager::Instance()->playBgm);
+  StartRun();
+  EXPECT_TRUE(UIManager::Instance()->skipButton->ActiveSelf());
+}
+
+TEST_F(RunTest, TheBossStopsTheWalkUntilAnsweredAndHisFallOpensTheNextBuilding) {
+  BeginAt(1, 10);
+  GlobalDate::Instance().showSkipButton = true;
+  StartRun();
+  EXPECT_FALSE(UIManager::Instance()->skipButton->ActiveSelf());
+  WalkUntil(IsWalkLocked);
+  Wait(1);
+  EXPECT_TRUE(Shows("BOSS"));
+
+  ASSERT_TRUE(drive::PlayRun(*driver));
+  EXPECT_EQ(Page(), HUD_STATUS::GAME);
+  EXPECT_EQ(State("building") + "/" + State("floor"), "2/1");
+  WaitFor(HUD_STATUS::WIN);
+  EXPECT_EQ(UIManager::Instance()->GetTjFinishLevel(), 10);
+
+  Tap("Panel/Continue");
+  Wait(2);
+  EXPECT_EQ(State("page"), "HOME");
+  EXPECT_EQ(State("timeScale"), "1");
+  EXPECT_FALSE(engine::SceneObject::Find("Rooftop"));
+  StartRun();
+  Wait(0.5);
+  EXPECT_TRUE(Shows("MISSION N°2"));
+}
+
+TEST_F(RunTest, OnlyAnAdvertWatchedToItsEndAddsTwoKeysToTheFloorsOne) {
+  BeginAt(1, 1, kEmptyFloor);
+  StartRun();
+  WalkToElevator();
+  const int keys = Keys();
+
+  Tap("Panel/Advert");
+  Tap("Advert/Close");
+  Wait(0.2);
+  EXPECT_TRUE(Shows("视频广告未播放完！"));
+  EXPECT_EQ(Keys(), keys);
+  EXPECT_EQ(Page(), HUD_STATUS::ELEVATOR);
+
+  Tap("Panel/Advert");
+  WaitFor(HUD_STATUS::HOME);
+  EXPECT_EQ(Keys(), keys + 2);
+}
+
+TEST_F(RunTest, WithoutAdvertsOnlyThePlainRewardIsOffered) {
+  options.adverts = app::AdvertMode::Off;
+  Restart();
+  BeginAt(1, 1, kEmptyFloor);
+  StartRun();
+  WalkToElevator();
+  Wait(1.9);
+  EXPECT_FALSE(Shows("Continue"));
+  Wait(0.6);
+  EXPECT_TRUE(Shows("Continue"));
+  EXPECT_FALSE(Shows("Get 3 keys"));
+}
+
+TEST_F(RunTest, TheHomePageEndsAWeaponTrial) {
+  BeginAt(1, 1);
+  const auto record = GameDataManager::Instance();
+  record->SetHightLevel(7);
+  GlobalDate::Instance().tryWeapon = true;
+  record->SetUseWeapon(8);
+  StartRun();
+  Controller()->ResetGame();
+  EXPECT_FALSE(GlobalDate::Instance().tryWeapon);
+  EXPECT_EQ(record->GetUseWeapon(), 7);
+}
+
+TEST_F(RunTest, AMissionsGoldGrowsWithTheBuildingAndIsTheSameAtEveryRun) {
+  BeginAt(1, 1);
+  const auto missions = engine::FindObjectOfType<MissionController>();
+  for (const char* name : {"money", "vault", "plans", "rescue", "blackout"}) {
+    engine::Resources::Load<MissionOrderData>(std::string("missions/") + name)->gold = 40;
+  }
+  for (const auto& [building, bonus] : {std::pair{1, 0}, {10, 16}, {100, 110}, {1000, 200}}) {
+    engine::Random twin(building);
+    twin.Range(0, 5);
+    Stage()->SetBuildingReached(building - 1);
+    missions->OnStartGame();
+    EXPECT_EQ(missions->CurrentMission->gold, 40 + bonus + twin.Range(0, building)) << building;
+  }
+}
+
+TEST_F(GameTest, ANewPlayerFinishesTheTutorialAndABuildingByTouchesAlone) {
+  EXPECT_EQ(Do("play 10")["passed"].AsInt(), 10);
+  Restart();
+  Wait(4);
+  const engine::Node state = Do("state");
+  EXPECT_EQ(state["building"].AsInt(), 2);
+  EXPECT_EQ(state["floor"].AsInt(), 1);
+  EXPECT_EQ(state["guide"].AsInt(), 7);
+  EXPECT_GT(state["highestWeapon"].AsInt(), 2);
+}
+
+}  // namespace
