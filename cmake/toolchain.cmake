@@ -25,6 +25,8 @@ endif()
 
 find_program(OSTREL_MOLD mold)
 if(OSTREL_MOLD)
-  add_link_options(-fuse-ld=mold)
+  # Without separate code pages, mold 1.10 now and then begins the read-only data in an unmapped page, and the program
+  # cannot be loaded.
+  add_link_options(-fuse-ld=mold LINKER:-z,separate-code)
 endif()
 add_link_options(LINKER:--as-needed)
