@@ -1,5 +1,6 @@
 #include "game/analytics/analytics_controller.h"
 
+#include "game/level/agent/player_analytics.h"
 #include "game/level/agent/player_path_follower.h"
 #include "game/level/floors/building.h"
 #include "game/level/floors/stage_controller.h"
@@ -53,7 +54,7 @@ void AnalyticsController::Init() {
   AnalyticsCenter::Init();
   _stageController->AfterFloorSpawn.Add(this, [this] { StartRoutine(StartOnceWalking()); });
   GameFlow::Event::AfterLooseGame().Add(this, &AnalyticsController::SendLooseAnalytics);
-  GameFlow::Event::BeforeWinGame().Add(this, &AnalyticsController::SendWinAnalytics);
+  GameFlow::Event::BeforeWinGame().Add(this, &AnalyticsController::OnBuildingWon);
   _stageController->BeforeClearFloor.Add(this, &AnalyticsController::OnFloorCleared);
 }
 
@@ -89,6 +90,12 @@ engine::Routine AnalyticsController::StartOnceWalking() {
 void AnalyticsController::OnFloorCleared() {
   // The last floor ends with the building's win.
   if (_currentFloorId->Value < kFloorsPerBuilding) SendWinAnalytics();
+}
+
+void AnalyticsController::OnBuildingWon() {
+  // Equipping a skin builds a new agent, whose own handler of the win then comes after this one.
+  if (const auto figures = _player ? _player->GetComponent<PlayerAnalytics>() : nullptr) figures->FeedAnalytics();
+  SendWinAnalytics();
 }
 
 void AnalyticsController::ResetAnalyticsCustomData() { _input = {.deathPattern = ""}; }

@@ -85,6 +85,7 @@ class AnalyticsController final : public engine::Behaviour {
 
   engine::Routine StartOnceWalking();
   void OnFloorCleared();
+  void OnBuildingWon();
   void ResetAnalyticsCustomData();
   Corvana::Services::ExternalServices::Analytics::ParameterMap CustomParameters() const;
 

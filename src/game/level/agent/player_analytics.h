@@ -19,6 +19,9 @@ class PlayerAnalytics final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<PlayerAnalytics>& type);
 
+  /// Hands the figures of the run so far to the analytics controller.
+  void FeedAnalytics();
+
  private:
   void OnWake() override;
   void OnStart() override { StartRoutine(CheckPattern()); }
@@ -28,7 +31,6 @@ class PlayerAnalytics final : public engine::Behaviour {
   void OnRelease();
   void BeforeLoseGame();
   void ResetData();
-  void FeedAnalytics();
   engine::Routine CheckPattern();
 
   engine::LayerMask _floorMask;
