@@ -30,7 +30,8 @@ class AnalyticsControllerTest : public GameTest {
   static std::vector<std::string> Story() {
     std::vector<std::string> story;
     for (const RecordedEvent& event : Received().events) {
-      if (event.name != "close menu") story.push_back(event.name == "open menu" ? Parameter<std::string>(event, "name") : event.name);
+      if (event.name != "close menu")
+        story.push_back(event.name == "open menu" ? Parameter<std::string>(event, "name") : event.name);
     }
     return story;
   }
@@ -56,10 +57,13 @@ TEST_F(AnalyticsControllerTest, ALostFloorAPassedFloorAndAWonBuildingAreReported
     drive::Play(*driver, 0);
   }
   Wait(3);
-  EXPECT_THAT(Story(), ElementsAre("play skin", "start game", "LOOSE", "end game", "game score", "game attempt", "game time"));
+  EXPECT_THAT(Story(),
+              ElementsAre("play skin", "start game", "LOOSE", "end game", "game score", "game attempt", "game time"));
   const RecordedEvent loss = Received().Named("end game").at(0);
   EXPECT_THAT(loss.ParametersText(), HasSubstr("completion=0, death item='fail'"));
-  EXPECT_THAT(loss.ParametersText(), HasSubstr(fmt::format("level={0}, menu='LOOSE', mode='Classic', occurence={0}, score=0, status='FAIL'", level)));
+  EXPECT_THAT(
+      loss.ParametersText(),
+      HasSubstr(fmt::format("level={0}, menu='LOOSE', mode='Classic', occurence={0}, score=0, status='FAIL'", level)));
   EXPECT_GE(Parameter<int>(loss, "finger down count"), 1);
   EXPECT_NE(Parameter<std::string>(loss, "death pattern"), "");
 
@@ -71,9 +75,11 @@ TEST_F(AnalyticsControllerTest, ALostFloorAPassedFloorAndAWonBuildingAreReported
 
   Received().events.clear();
   ASSERT_EQ(drive::Play(*driver, 1).lost, 0);
-  EXPECT_THAT(Story(), ElementsAre("play skin", "start game", "end game", "game score", "game attempt", "game reached", "game time", "HOME"));
+  EXPECT_THAT(Story(), ElementsAre("play skin", "start game", "end game", "game score", "game attempt", "game reached",
+                                   "game time", "HOME"));
   EXPECT_THAT(Received().Named("start game").at(0).ParametersText(),
-              HasSubstr(fmt::format("attempt=2, level={}, menu='GAME', mode='Classic', occurence={}, retry=0", level, level + 1)));
+              HasSubstr(fmt::format("attempt=2, level={}, menu='GAME', mode='Classic', occurence={}, retry=0", level,
+                                    level + 1)));
   EXPECT_THAT(Received().Named("end game").at(0).ParametersText(),
               HasSubstr("completion=100, death item='', death pattern='', finger down count=0, finger up count  =0"));
 
@@ -81,7 +87,8 @@ TEST_F(AnalyticsControllerTest, ALostFloorAPassedFloorAndAWonBuildingAreReported
   LeaveHome();
   Received().events.clear();
   ASSERT_EQ(drive::Play(*driver, 1).lost, 0);
-  EXPECT_THAT(Story(), ElementsAre("play skin", "start game", "end game", "game score", "game attempt", "game reached", "game time", "WIN", "HOME"));
+  EXPECT_THAT(Story(), ElementsAre("play skin", "start game", "end game", "game score", "game attempt", "game reached",
+                                   "game time", "WIN", "HOME"));
   const RecordedEvent win = Received().Named("end game").at(0);
   EXPECT_EQ(Parameter<int>(win, "level"), 10);
   EXPECT_EQ(Parameter<std::string>(win, "status"), "COMPLETE");
