@@ -47,6 +47,9 @@ class Camera final : public ListedBehaviour<Camera> {
   Ref<RenderTexture> target;
   Ref<Shader> replacementShader;  ///< Stands for the shader of everything that it draws.
 
+  /// Raised in a frame that is drawn, once its picture is complete and before the next camera draws.
+  Event<> OnDrawn;
+
  private:
   /// The view's half width and half height: at a depth of 1, unless it is orthographic.
   Vec2 HalfSize() const;

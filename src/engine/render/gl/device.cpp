@@ -37,7 +37,10 @@ void Device::DrawFrame(RenderTexture& screen) {
     BindTarget(screen);
     ClearTo(kBlack, GL_COLOR_BUFFER_BIT);
   }
-  for (const Camera* camera : _cameras) DrawCamera(*camera, camera->target ? *camera->target : screen);
+  for (const Camera* camera : _cameras) {
+    DrawCamera(*camera, camera->target ? *camera->target : screen);
+    RunGuarded(RefBase(camera), [&] { camera->OnDrawn.Raise(); });
+  }
 
   BindTarget(screen);
   _painter.DrawOverlay(_interface.Overlay(), screen.Size());

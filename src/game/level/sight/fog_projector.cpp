@@ -1,8 +1,9 @@
 #include "game/level/sight/fog_projector.h"
 
 #include <algorithm>
-#include <array>
+#include <utility>
 
+#include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
 #include "engine/render/projector.h"
@@ -23,12 +24,14 @@ void FogProjector::Describe(engine::TypeBuilder<FogProjector>& type) {
       .Operation("UpdateFog", &FogProjector::UpdateFog);
 }
 
+void FogProjector::OnWake() {
+  if (const auto camera = GetComponent<engine::Camera>()) camera->OnDrawn.Add(this, &FogProjector::TakePicture);
+}
+
 void FogProjector::OnEnable() {
   _fowActivate->Value = Corvana::VKT::ABTesting::ABTesting::Instance()->GetGroup("FoW") == "Fog enable";
   projector = GetComponent<engine::Projector>();
 
-  for (const engine::RefBase& old : std::array<engine::RefBase, 3>{blurMaterial, projecTexture, oldTexture})
-    engine::Destroy(old);
   blurMaterial = engine::Material::Create(blurShader);
   blurMaterial->SetVector("_Parameter", {blur, -blur, 0.0f, 0.0f});
 
@@ -40,16 +43,23 @@ void FogProjector::OnEnable() {
   material.SetTexture("_OldFogTex", oldTexture);
   material.SetFloat("_Blend", blend);
 
-  engine::Graphics::Blit(*fogTexture, *projecTexture);
   UpdateFog();
+}
+
+void FogProjector::OnDisable() {
+  engine::Destroy(blurMaterial);
+  engine::Destroy(projecTexture);
+  engine::Destroy(oldTexture);
 }
 
 engine::Ref<engine::RenderTexture> FogProjector::MakeCopyTarget() const {
   return engine::RenderTexture::Create(fogTexture->Width() * upsample, fogTexture->Height() * upsample);
 }
 
-void FogProjector::UpdateFog() {
-  if (!_fowActivate->Value) return;
+void FogProjector::UpdateFog() { _isStale = _fowActivate->Value; }
+
+void FogProjector::TakePicture() {
+  if (!IsActiveAndEnabled() || !std::exchange(_isStale, false)) return;
   engine::Graphics::Blit(*projecTexture, *oldTexture);
   engine::Graphics::Blit(*fogTexture, *projecTexture);
 }

@@ -17,13 +17,17 @@ class FogProjector final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<FogProjector>& type);
 
-  /// Takes the fog camera's latest picture and keeps the one before it.
+  /// Takes the picture that the camera on this object draws next, and keeps the one before it. Its last picture would
+  /// show where the agent stood a frame ago, which after a change of floor is nowhere near.
   void UpdateFog();
   /// Cross-fades from the picture before to the latest.
   engine::Routine Blend();
 
  private:
+  void OnWake() override;
   void OnEnable() override;
+  void OnDisable() override;
+  void TakePicture();
   engine::Ref<engine::RenderTexture> MakeCopyTarget() const;
 
   engine::Ref<engine::RenderTexture> fogTexture;  ///< What the fog camera draws into.
@@ -36,5 +40,6 @@ class FogProjector final : public engine::Behaviour {
   engine::Ref<engine::Projector> projector;
   float blendSpeed = 1.0f;
   float blend = 0.0f;
+  bool _isStale = false;
   engine::Ref<BoolReference> _fowActivate;
 };

@@ -1,5 +1,6 @@
 #include "game/level/sight/guy_shooter_range_view.h"
 
+#include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
@@ -16,7 +17,8 @@ constexpr float kRaysPerDegree = 0.2f;
 }  // namespace
 
 void GuyShooterRangeView::Describe(engine::TypeBuilder<GuyShooterRangeView>& type) {
-  type.Field("_viewMeshFilter", &GuyShooterRangeView::_viewMeshFilter);
+  type.Field("_viewMeshFilter", &GuyShooterRangeView::_viewMeshFilter)
+      .Field("_outline", &GuyShooterRangeView::_outline);
 }
 
 void GuyShooterRangeView::OnWake() {
@@ -39,6 +41,9 @@ void GuyShooterRangeView::OnLateUpdate() {
   ViewMeshGenerator::GetViewMeshData(GetTransform(), kRaysPerDegree, weapon.Range, weapon.Angle,
                                      _guyShooter->AimingObstacles(), _viewMesh);
   _viewMesh.CopyTo(*_viewMeshFilter->OwnMesh());
+
+  // The outline of a cone passes through its tip, but that of a circle not through its centre.
+  if (_outline) _outline->SetPoints(std::span(_viewMesh.vertices).subspan(weapon.Angle >= 360.0f ? 1 : 0));
 }
 
 }  // namespace Ostrel

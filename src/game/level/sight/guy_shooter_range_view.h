@@ -5,6 +5,7 @@
 #include "game/level/sight/view_mesh_generator.h"
 
 namespace engine {
+class LineRenderer;
 class MeshRenderer;
 }  // namespace engine
 
@@ -27,6 +28,7 @@ class GuyShooterRangeView final : public engine::Behaviour {
   void Show(bool shown);
 
   engine::Ref<engine::MeshRenderer> _viewMeshFilter;  ///< May be empty.
+  engine::Ref<engine::LineRenderer> _outline;         ///< A loop in local space round the same shape; may be empty.
   engine::Ref<Guy> _guy;
   engine::Ref<GuyShooter> _guyShooter;
   ViewMeshGenerator::ViewMeshData _viewMesh;
