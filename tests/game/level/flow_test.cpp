@@ -1,12 +1,14 @@
 #include "drive/bot/play.h"
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
-#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
+#include "engine/ui/toggle.h"
 #include "game/level/agent/player_skinner.h"
 #include "game/level/characters/guy.h"
 #include "game/level/elevator/floor_transition_controller.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/flow/mission_controller.h"
+#include "game/level/pages/end_game_panel.h"
 #include "game/level/presentation/audio_manager.h"
 #include "game/level/variables/variable_ref.h"
 #include "game/progression/record/game_data_manager.h"
@@ -188,6 +190,28 @@ TEST_F(RunTest, OnlyAnAdvertWatchedToItsEndAddsTwoKeysToTheFloorsOne) {
   Tap("Panel/Advert");
   WaitFor(HUD_STATUS::HOME);
   EXPECT_EQ(Keys(), keys + 2);
+}
+
+TEST_F(RunTest, APanelWithAToggleClaimsTheRewardThatItShows) {
+  options.adverts = app::AdvertMode::Off;
+  Restart();
+  BeginAt(1, 1);
+  const auto panel = engine::FindObjectOfType<EndGamePanel>(engine::Inactive::Include);
+  panel->tglChoose = panel->Owner().AddComponent<engine::Toggle>();
+  StartRun();
+  FloorTransitionController::Instance()->StartUpFloorTransition(true);
+  Wait(2);
+
+  panel->tglChoose->SetIsOn(true);
+  EXPECT_EQ(panel->rewardKeyLabel->Text(), "x3");
+  panel->DrawReward();
+  Wait(0.2);
+  EXPECT_TRUE(Shows("广告未准备好！请稍后在试！"));
+  EXPECT_EQ(Page(), HUD_STATUS::ELEVATOR);
+
+  panel->tglChoose->SetIsOn(false);
+  panel->DrawReward();
+  WaitFor(HUD_STATUS::HOME);
 }
 
 TEST_F(RunTest, WithoutAdvertsOnlyThePlainRewardIsOffered) {
