@@ -7,7 +7,8 @@
 namespace Ostrel::ViewOutline {
 
 void MakeFan(const engine::Transform& origin, std::vector<engine::Vec3>& vertices, std::vector<int>& triangles) {
-  for (engine::Vec3& vertex : vertices) vertex = origin.InverseTransformPoint(vertex);
+  const engine::Mat4 toLocal = glm::inverse(origin.LocalToWorld());
+  for (engine::Vec3& vertex : vertices) vertex = toLocal * engine::Vec4(vertex, 1.0f);
   vertices.front() = {};
 
   triangles.clear();

@@ -1,0 +1,116 @@
+#include "arena_test.h"
+#include "engine/animation/animator.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
+#include "engine/render/render_texture.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/analytics/analytics_controller.h"
+#include "game/level/agent/perso_input.h"
+#include "game/level/characters/character_animations.h"
+#include "game/level/paths/level_path_display.h"
+#include "game/level/variables/variable_ref.h"
+#include "run_test.h"
+#include "services/ab_testing/ab_testing.h"
+
+namespace {
+
+using engine::Ref;
+using engine::Vec3;
+using namespace Ostrel;
+
+using AgentTest = ArenaTest;
+using PathDisplayTest = RunTest;
+
+TEST_F(AgentTest, ALossReportsFinishedHoldsAndALongStandstill) {
+  for (const double seconds : {2.0, 1.0}) {
+    Hold();
+    Wait(seconds);
+    Lift();
+    Wait(2);
+  }
+  MyGameController::Instance()->LooseGame();
+
+  const auto report = AnalyticsController::Instance();
+  EXPECT_EQ(report->InputCount(), 4);
+  EXPECT_NEAR(report->AvgHoldDuration(), 1.5, 0.1);
+  EXPECT_NEAR(report->TotalUnholdDuration(), 3, 0.1) << "a second before the first hold, and two between";
+  EXPECT_TRUE(report->IsFrustratingDeath());
+}
+
+TEST_F(AgentTest, ItSneaksHugsAWallAndTurnsToItsTarget) {
+  const auto model = Agent<CharacterAnimations>();
+  const auto pose = [&] { return model->GetComponent<engine::Animator>()->CurrentState().name; };
+  Add("{layer: Obstacle, position: [1, 1, 8], BoxCollider: {size: [1, 2, 6]}}");
+
+  Hold();
+  Wait(0.6);
+  EXPECT_EQ(pose(), "Sneak");
+  EXPECT_GT(model->GetTransform().Forward().z, 0.99f);
+
+  Wait(1);
+  Lift();
+  Wait(0.5);
+  EXPECT_EQ(pose(), "Cover");
+  EXPECT_LT(model->GetTransform().Forward().x, -0.99f) << "its back is to the wall";
+
+  Add("{base: characters/guard, position: [-0.5, 0, 4], rotation: [0, 180, 0]}");
+  Wait(0.6);
+  EXPECT_EQ(pose(), "Stance");
+  EXPECT_LT(model->GetTransform().Forward().z, -0.95f);
+}
+
+TEST_F(AgentTest, TheJoystickDragsItsCentreAlongAndDrivesABodyOnlyInItsMode) {
+  const auto pawn = Add(R"({position: [5, 0.5, 5], PersoInput: {}, SphereCollider: {},
+                           PlayerJoystickController: {_abJoystick: variables/joystick_mode, _maxDragValue: 0.2},
+                           PersoMover: {_abJoystick: variables/joystick_mode}})");
+  const auto input = pawn->GetComponent<PersoInput>();
+  for (const bool mode : {false, true}) {
+    engine::Resources::Load<BoolReference>("variables/joystick_mode")->Value = mode;
+    Wait(0.1);
+    Do("down 100 700");
+    Do("move 400 700");
+    Wait(1);
+    EXPECT_NEAR(input->JoystickPower(), mode ? 1 : 0, 1e-3);
+    Lift();
+    Wait(0.5);
+    EXPECT_EQ(input->JoystickPower(), 0);
+    EXPECT_NEAR(pawn->GetTransform().LocalPosition().x, mode ? 7 : 5, 0.3);
+  }
+}
+
+TEST_F(AgentTest, TheFogDarkensOnlyWhatAWallHidesAndOnlyForItsGroup) {
+  for (const bool fog : {false, true}) {
+    Corvana::VKT::ABTesting::ABTesting::Instance()->SetMyGroup("FoW", fog ? "Fog enable" : "Fog disable");
+    Restart();
+    Wait(0.5);
+    EnterArena();
+    Add("{layer: Obstacle, position: [2, 1, 4], BoxCollider: {size: [4, 2, 0.2]}}");
+    Do("draw 1");
+
+    const engine::Bitmap picture = engine::Graphics::Snapshot(engine::Graphics::ScreenPicture());
+    const auto brightness = [&](Vec3 floor) {
+      const glm::ivec3 at = engine::Camera::Main()->WorldToScreen(kOrigin + floor);
+      return picture.pixels.at(at.y * picture.width + at.x).g;
+    };
+    EXPECT_GT(brightness({-2, 0, 8}), 180);
+    EXPECT_EQ(brightness({2, 0, 8}) < 150, fog);
+  }
+}
+
+TEST_F(PathDisplayTest, BranchesAreFaintAZoneGetsAnIconAndNothingOutlivesItsFloor) {
+  BeginAt(1, 2, {"rooms/hacking/two_doors"});
+  Wait(5);
+  const auto dots = engine::FindObjectOfType<LevelPathDisplay>()->GetComponentsInChildren<engine::SpriteRenderer>();
+  for (const float alpha : {0.3f, 0.8f}) {
+    EXPECT_GT(std::ranges::count(dots, alpha, [](const auto& dot) { return dot->GetColor().a; }), 10) << alpha;
+  }
+  const auto icon = engine::SceneObject::Find("hack(Clone)");
+  ASSERT_TRUE(icon);
+
+  GameFlow::Event::GoHome();
+  Wait(0.1);
+  EXPECT_FALSE(icon);
+  EXPECT_TRUE(std::ranges::none_of(dots, [](const auto& dot) { return static_cast<bool>(dot); }));
+}
+
+}  // namespace
