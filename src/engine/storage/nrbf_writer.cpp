@@ -28,6 +28,11 @@ BinaryType DeclaredType(const Value& value) {
   return IsStandard(className) ? BinaryType::SystemClass : BinaryType::Class;
 }
 
+/// An empty map has a member fewer than a filled one of the same class.
+bool HaveOneLayout(const Object& a, const Object& b) {
+  return a.members.size() == b.members.size() && a.className == b.className;
+}
+
 /// Writes each object after those that were referred to before it.
 class Writer {
  public:
@@ -59,14 +64,14 @@ class Writer {
   }
 
   void WriteClass(std::int32_t id, const Object& object) {
-    for (const auto& [describedId, className] : _described) {
-      if (className != object.className) continue;
+    for (const auto& [describedId, described] : _described) {
+      if (!HaveOneLayout(*described, object)) continue;
       Code(RecordType::ClassWithId);
       Int(id);
       Int(describedId);
       return;
     }
-    _described.emplace_back(id, object.className);
+    _described.emplace_back(id, &object);
     const bool standard = IsStandard(object.className);
     Code(standard ? RecordType::SystemClassWithMembersAndTypes : RecordType::ClassWithMembersAndTypes);
     Int(id);
@@ -148,7 +153,7 @@ class Writer {
   std::string _bytes;
   std::int32_t _lastId = kLibraryId;
   std::vector<std::pair<std::int32_t, const Value*>> _referred;
-  std::vector<std::pair<std::int32_t, std::string_view>> _described;  ///< The first object of each class.
+  std::vector<std::pair<std::int32_t, const Object*>> _described;  ///< The first object of each class.
 };
 
 }  // namespace

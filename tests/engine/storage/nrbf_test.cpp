@@ -15,6 +15,7 @@ Object Sample() {
   return {"Root",
           {{"text", std::string(300, 'x')},
            {"list", FromList({1, -2, 3})},
+           {"none", FromMap<std::int32_t>({})},
            {"numbers", FromMap<std::int32_t>({{1, 10}, {2, 20}})},
            {"flags", FromMap<bool>({{0, true}, {7, false}})}}};
 }
@@ -42,6 +43,7 @@ TEST(Nrbf, CollectionsAndLongTextsComeBack) {
   EXPECT_EQ(ToList(root.Get<Object>("list")), (IntArray{1, -2, 3}));
   EXPECT_EQ(ToMap<std::int32_t>(root.Get<Object>("numbers")), (std::map<std::int32_t, std::int32_t>{{1, 10}, {2, 20}}));
   EXPECT_EQ(ToMap<bool>(root.Get<Object>("flags")), (std::map<std::int32_t, bool>{{0, true}, {7, false}}));
+  EXPECT_TRUE(ToMap<std::int32_t>(root.Get<Object>("none")).empty());
   EXPECT_THROW(ToMap<bool>(root.Get<Object>("numbers")), FormatError);
 }
 

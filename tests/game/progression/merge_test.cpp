@@ -17,7 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 
-constexpr char kBin[] = "Board/DropZones/Bin";
+constexpr char kBin[] = "DropZones/Bin";
 
 int RewardKeys(int level) { return Armoury::WeaponOfLevel(level)->RewardKey; }
 
@@ -53,7 +53,7 @@ TEST_F(MergeTest, ATileIsMovedSwappedCarriedOrSoldByWhereItIsDropped) {
   EXPECT_THAT(Tiles(), ElementsAre(0, 2, 0, 1));
   DragTile(4, Slot(2));
   EXPECT_THAT(Tiles(), ElementsAre(0, 1, 0, 2));
-  DragTile(4, At("Board/DropZones/Agent"));
+  DragTile(4, At("DropZones/Agent"));
   EXPECT_EQ(OnDisk().curWeapon, 2);
   DragTile(4, {5, 300});
   EXPECT_THAT(Tiles(), ElementsAre(0, 1, 0, 2));

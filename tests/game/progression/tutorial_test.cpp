@@ -120,7 +120,7 @@ TEST_F(TutorialTest, TheBackpackHintClosesTheShopThatWouldCoverIt) {
 
 TEST_F(TutorialTest, TheLastSourceOfGoldCannotBeSoldBeforeTheStartButtonShows) {
   Begin({.step = FOUR, .highest = 2, .tiles = {1, 2}});
-  for (const int slot : {1, 2}) DragTile(slot, At("Board/DropZones/Bin"));
+  for (const int slot : {1, 2}) DragTile(slot, At("DropZones/Bin"));
   EXPECT_THAT(Tiles(), testing::ElementsAre(0, 2, 0));
 }
 

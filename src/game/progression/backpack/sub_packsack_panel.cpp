@@ -121,7 +121,7 @@ void SubPacksackPanel::ShowWeaponButtonType(const Card& card) {
 
 void SubPacksackPanel::ChangeSkin() {
   const Card& card = *skinEnhance->Current;
-  // A second finger can press the button while the first is still dragging another card to the centre.
+  // A drag that cuts a snap short leaves the last card's buttons on, for a second finger to press.
   if (!card.isUnlock) return;
   GameDataManager::Instance()->SetUseSkin(card.index);
   Ostrel::PlayerSkinner::Instance()->OnItemSelected(card.index);
@@ -164,6 +164,7 @@ void SubPacksackPanel::TryWeapon() {
 }
 
 void SubPacksackPanel::StartTrial(const Card& card) {
+  if (card.index != GameDataManager::Instance()->GetHightLevel()) return;
   GlobalDate::Instance().tryWeapon = true;
   Armoury::Carry(card.index + 1);
   ShowWeaponButtonType(card);
