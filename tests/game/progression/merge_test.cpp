@@ -145,6 +145,24 @@ TEST_F(MergeTest, TheThirdBoostOfADayIsAnAdvertThatQuittingUsesUp) {
   EXPECT_EQ(Grid().GetDoubleEarningPrice(), 5);
 }
 
+TEST_F(MergeTest, MostMergesFromLevelSevenOnOfferAnExtraLevelAndLowerOnesNever) {
+  Begin({.highest = 10});
+  const auto offersInFortyMerges = [this](int level) {
+    int offers = 0;
+    for (int merge = 0; merge < 40; ++merge) {
+      for (int tile = 0; tile < 2; ++tile) Grid().AddShowGrid(level - 1);
+      Merge(1, 2);
+      offers += Grid().breakPanel->Owner().ActiveSelf();
+      Grid().breakPanel->Owner().SetActive(false);
+      Grid().grids[1]->weapon->DerstorySpriteObj();
+    }
+    return offers;
+  };
+  EXPECT_EQ(offersInFortyMerges(6), 0);
+  EXPECT_NEAR(offersInFortyMerges(7), 24, 9);
+  EXPECT_EQ(offersInFortyMerges(10), 0);
+}
+
 TEST_F(MergeTest, TheBreakPanelRaisesItsTileForKeysButNotOnceItHasGone) {
   options.adverts = app::AdvertMode::Off;
   Begin({.highest = 10, .tiles = {7, 8}, .keys = 7});

@@ -101,6 +101,24 @@ TEST_F(ScreensTest, ATrialNeedsItsWholeAdvertAndLastsOneRun) {
   EXPECT_EQ(Record().GetUseWeapon(), 3);
 }
 
+TEST_F(ScreensTest, WithoutAHostEveryOfferOfTheHomeScreenStillWorks) {
+  options.host = app::HostKind::None;
+  Begin({.highest = 2, .tiles = {2, 1}, .keys = 30, .boosts = 2});
+  DragTile(2, At("DropZones/Bin"));
+  for (const char* control : {"Board/Boost", "ShopButton", "WeaponLvl2/ForGold", "Upgrade/Panel/Advert", "Close", "GearButton"}) {
+    Tap(control);
+    Wait(0.3);
+  }
+  EXPECT_THAT(Tiles(), testing::ElementsAre(3, 0, 0, 0));
+  Swipe(1);
+  Tap("Actions/Try");
+  EXPECT_EQ(Record().GetUseWeapon(), 4);
+  Tap("SkinTab");
+  Swipe(1);
+  Tap("Unlock");
+  EXPECT_NE(OnDisk().curSkin, 0);
+}
+
 TEST_F(ScreensTest, ThirtyKeysUnlockASkinAndNoneAreTakenWhenAllAreUnlocked) {
   Begin({.keys = 29});
   for (int skin = 2; skin < 8; ++skin) Record().SetSkinUnlockType(skin);
@@ -159,7 +177,9 @@ TEST_F(ScreensTest, ALostFloorCanBeSkippedAndIsReportedOnceOfEachKind) {
   }
   Tap("Home/Start");
   Tap("Skip/Button");
+  MyGameController::Instance()->LooseGame();
   WatchAdvert();
+  EXPECT_EQ(Do("state")["status"].AsText(), "Game") << "a loss behind the advert is undone";
   Wait(2.5);
   Tap("Elevator/Panel/Continue");
   Wait(1);

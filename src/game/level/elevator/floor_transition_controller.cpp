@@ -9,6 +9,8 @@
 #include "game/level/characters/character_model.h"
 #include "game/level/elevator/elevator.h"
 #include "game/level/floors/stage_controller.h"
+#include "game/level/flow/game_flow.h"
+#include "game/level/flow/my_game_controller.h"
 #include "game/level/hud/boss_data_display.h"
 #include "game/level/pages/end_stage_transition.h"
 #include "game/level/pages/page_flow_controller.h"
@@ -78,6 +80,11 @@ void FloorTransitionController::AfterFloorSpawn() {
 }
 
 void FloorTransitionController::StartUpFloorTransition(bool skip) {
+  // A skip comes at the end of an advert, during which the agent may have been caught.
+  if (skip && GameFlow::Status() == GameFlowStatus::Loose) {
+    MyGameController::Instance()->GoHome();
+    MyGameController::Instance()->StartGame();
+  }
   if (!_isHandingOver) StartRoutine(UpFloorTransitionSequence(skip));
 }
 
