@@ -33,7 +33,7 @@ TEST_F(RecordTest, AFirstStartWritesAFreshRecordAndEveryChangeSurvivesARestart) 
 
   Record().SetKeyCount(7);
   Record().SetWeaponBuyCount(3);
-  Record().SetWeaponLevelForGrid(2, 4);
+  Record().SetWeaponLevelForGrid(2, 1);
   Record().SetSkinUnlockType(5);
   Record().SetUseSkin(5);
   Restart();
@@ -41,7 +41,7 @@ TEST_F(RecordTest, AFirstStartWritesAFreshRecordAndEveryChangeSurvivesARestart) 
   EXPECT_EQ(Record().GetKeyCount(), 7);
   EXPECT_THAT(Record().GetPlayerData().weaponBuyCount, ElementsAre(1, 1, 2));
   EXPECT_EQ(Record().GetWeaponBuyCount(9), 1);
-  EXPECT_EQ(Record().GetWeaponLevelForGrid(2), 4);
+  EXPECT_EQ(Record().GetWeaponLevelForGrid(2), 1);
   EXPECT_TRUE(Record().GetSkinUnLockType(5));
   EXPECT_FALSE(Record().GetSkinUnLockType(4));
   EXPECT_EQ(Record().GetUseSkin(), 5);
@@ -133,7 +133,7 @@ TEST_F(HomeTest, NoSavedValueStopsTheGameFromStarting) {
   Relaunch();
   EXPECT_TRUE(Gold().isZero());
   EXPECT_FALSE(GlobalDate::Instance().doubleEarning);
-  EXPECT_EQ(OnDisk(), (PlayerData{0, 1, 32, 0, 0, {1, 1000}, {{1, 32}, {2, 0}}, {}}));
+  EXPECT_EQ(OnDisk(), (PlayerData{0, 1, 32, 0, 0, {1, 1000}, {{1, 32}, {2, 2}, {3, 3}}, {}}));
   for (const char* control : {"ShopButton", "Close", "GearButton", "SkinTab", "Close", "Home/Start"}) Tap(control);
 }
 

@@ -105,7 +105,8 @@ TEST_F(ScreensTest, WithoutAHostEveryOfferOfTheHomeScreenStillWorks) {
   options.host = app::HostKind::None;
   Begin({.highest = 2, .tiles = {2, 1}, .keys = 30, .boosts = 2});
   DragTile(2, At("DropZones/Bin"));
-  for (const char* control : {"Board/Boost", "ShopButton", "WeaponLvl2/ForGold", "Upgrade/Panel/Advert", "Close", "GearButton"}) {
+  for (const char* control :
+       {"Board/Boost", "ShopButton", "WeaponLvl2/ForGold", "Upgrade/Panel/Advert", "Close", "GearButton"}) {
     Tap(control);
     Wait(0.3);
   }

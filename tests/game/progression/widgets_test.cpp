@@ -1,5 +1,8 @@
+#include "demos/progression/sequence_test.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "game/progression/lists/c_drag_on_card.h"
@@ -9,6 +12,7 @@
 #include "game/progression/lists/enhance_show.h"
 #include "game/progression/lists/enhancel_scroll_view.h"
 #include "game/progression/progression_types.h"
+#include "game/progression/tutorial/guide_manager.h"
 #include "game/progression/wallet/money_particles.h"
 #include "support/engine_test.h"
 
@@ -129,6 +133,44 @@ children: {Counter: {rect: {position: [300, 400], size: 10}}}
   EXPECT_THAT(parent.GetChild(1).Position(), IsNear(parent.GetChild(0).Position()));
   Wait(0.5);
   EXPECT_EQ(parent.ChildCount(), 1);
+}
+
+TEST_F(WidgetsTest, OnlyTheMasksTargetsLetTouchesThroughAndItsContentGoesBack) {
+  const auto screen = Spawn(R"(
+base: ui/kit/screen
+children:
+  Open: {base: ui/kit/button, rect: {position: [0, 300]}}
+  Lit: {base: ui/kit/button}
+  Lifted: {rect: {size: 10}}
+  Last:
+)");
+  RunFrames();
+  const auto child = [&](const char* name) { return screen->GetTransform().Find(name).As<engine::RectTransform>(); };
+  const auto hit = [&](const char* name) { return engine::EventSystem::Hit(child(name)->Position())->Name(); };
+  GuideManager::inst()
+      ->SetGuide({child("Open")})
+      .AppendGuide({child("Lit")})
+      .SetGuideContent({child("Lifted")})
+      .ShowGuide(true);
+  RunFrames();
+  EXPECT_EQ(hit("Open"), "Open");
+  EXPECT_EQ(hit("Lit"), "GuideManager");
+  EXPECT_FALSE(child("Lifted"));
+
+  GuideManager::inst()->HideGuide();
+  EXPECT_EQ(hit("Lit"), "Lit");
+  EXPECT_EQ(child("Lifted")->SiblingIndex(), 2);
+}
+
+TEST_F(WidgetsTest, TheSequenceDemonstrationFadesItsPictureAndStops) {
+  const auto picture = Make<engine::SpriteRenderer>();
+  picture->Owner().AddComponent<SequenceTest>();
+  Wait(4.8);
+  EXPECT_TRUE(Logged("first action True") && Logged("i →9"));
+  EXPECT_FALSE(Logged("second action"));
+  EXPECT_NEAR(picture->GetColor().a, 0, 0.101);
+  Wait(0.4);
+  EXPECT_TRUE(Logged("second action"));
 }
 
 }  // namespace

@@ -24,6 +24,17 @@ void PlayerData::BringIntoRange(int skinCount) {
   if (weaponBuyCount.size() > kWeaponLevels) weaponBuyCount.resize(kWeaponLevels);
   for (std::int32_t& count : weaponBuyCount) count = std::clamp(count, 1, kMaxBuyCount);
 
-  std::erase_if(weaponLeveGrid, [](const auto& slot) { return slot.first < 1 || slot.first > kSlots; });
-  for (auto& [slot, level] : weaponLeveGrid) level = std::clamp(level, 0, kWeaponLevels);
+  // A tile outside the open slots moves to a free one, if there is any.
+  const int openSlots = std::min(hightWeapon + 1, kSlots);
+  std::vector<int> strays;
+  for (auto& [slot, level] : weaponLeveGrid) {
+    level = std::clamp(level, 0, kWeaponLevels);
+    if (level > 0 && (slot < 1 || slot > openSlots)) strays.push_back(level);
+  }
+  std::erase_if(weaponLeveGrid, [openSlots](const auto& slot) { return slot.first < 1 || slot.first > openSlots; });
+  for (int slot = 1; slot <= openSlots && !strays.empty(); ++slot) {
+    if (weaponLeveGrid[slot] != 0) continue;
+    weaponLeveGrid[slot] = strays.back();
+    strays.pop_back();
+  }
 }
