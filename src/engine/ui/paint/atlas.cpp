@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/global.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 
 namespace engine {
@@ -13,6 +14,8 @@ constexpr Color32 kTransparent{255, 255, 255, 0};  ///< White, so that filtering
 constexpr int kGap = 1;                            ///< Keeps filtering from reaching a neighbour.
 constexpr int kWhiteSide = 2;
 constexpr int kShelfStep = 8;
+constexpr int kSide = 1024, kLargestSide = 4096;
+constexpr int kTallScreen = 1200;  ///< Pixels. Above this the side doubles, which takes 24 MB more.
 
 constexpr float kGlyphSteps = 4;            ///< To a pixel, for sizes, outlines and pen positions.
 constexpr float kLargestShiftedGlyph = 40;  ///< Pixels. Above this, half a pixel of spacing cannot be seen.
@@ -84,6 +87,8 @@ Bitmap GrowSilhouette(const Bitmap& source, int by) {
 
 }  // namespace
 
+Atlas::Atlas() : Atlas(Screen::Height() > kTallScreen ? 2 * kSide : kSide) {}
+
 Atlas::Atlas(int side) : _texture(Texture::Create(0, 0)), _side(side) {
   _texture->SetName("Interface atlas");
   Reset();
@@ -131,8 +136,13 @@ Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) 
   const int height = (picture.height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
   if (picture.pixels.empty() || width > _side || height > _side - kShelfStep) return _regions[key] = {};
 
-  auto shelf = std::ranges::find_if(
-      _shelves, [&](const PixelRect& room) { return room.height == height && room.width >= width; });
+  // A taller shelf serves only when there is no room for a new one.
+  const int tallest = _shelvesTop + height > _side ? _side : height;
+  auto shelf = _shelves.end();
+  for (auto room = _shelves.begin(); room != _shelves.end(); ++room) {
+    const bool fits = room->width >= width && room->height >= height && room->height <= tallest;
+    if (fits && (shelf == _shelves.end() || room->height < shelf->height)) shelf = room;
+  }
   if (shelf == _shelves.end()) {
     if (_shelvesTop + height > _side) Reset();
     shelf = _shelves.insert(_shelves.end(), {0, _shelvesTop, _side, height});
@@ -149,6 +159,11 @@ Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) 
   const Vec2 size(place.width, place.height);
   const float side = static_cast<float>(_side);
   return _regions[key] = {Rect::FromCorners(corner / side, (corner + size) / side), size, offset};
+}
+
+void Atlas::Grow() {
+  _side = std::min(2 * _side, kLargestSide);
+  Reset();
 }
 
 void Atlas::Reset() {

@@ -18,15 +18,18 @@ class Texture;
 /// use, at the size in pixels at which they are shown. When it is full it starts again, empty.
 class Atlas {
  public:
-  static constexpr int kDefaultSide = 2048;
-
   struct Region {
     Rect uv;
     Vec2 size{0};    ///< Pixels.
     Vec2 offset{0};  ///< To its lower left corner, from a glyph's pen or from the corner of the plain picture.
   };
 
-  explicit Atlas(int side = kDefaultSide);
+  /// With a side that suits the screen.
+  Atlas();
+  explicit Atlas(int side);
+
+  /// Starts again at twice the side, up to a limit: for when a single frame does not fit.
+  void Grow();
 
   const Ref<Texture>& GetTexture() const { return _texture; }
 

@@ -37,11 +37,13 @@ bool IsOutOfView(const ShownGraphic& shown, const Mat4& toScreen) {
 
 void Painter::Paint(std::span<const ShownGraphic> graphics, Atlas& atlas, InterfaceLists& lists) {
   // When the atlas fills up and starts again, what was painted before points at pixels that are gone.
-  for (const bool isRetry : {false, true}) {
+  constexpr int kAttempts = 3;
+  for (int attempt = 1;; ++attempt) {
+    if (attempt == kAttempts) atlas.Grow();
     const int generation = atlas.Generation();
     for (const ShownGraphic& shown : graphics)
       RunGuarded(RefBase(shown.graphic), [&] { PaintOne(shown, atlas, lists); });
-    if (isRetry || atlas.Generation() == generation) return;
+    if (attempt == kAttempts || atlas.Generation() == generation) return;
     lists.Clear();
   }
 }
