@@ -9,7 +9,7 @@
 namespace engine::gl {
 namespace {
 
-constexpr float kShadowBlur = 1.0f;  ///< Texels from a pixel to each of its four looks at the shadow map.
+constexpr float kShadowBlur = 1.0f;  ///< Texels from a pixel to each of its three looks at the shadow map.
 constexpr float kShadowOffset =
     1.5f;  ///< Texels by which a surface is lifted along its normal, clear of its own shadow.
 constexpr float kShadowSlopeBias = 1.5f, kShadowConstantBias = 4;

@@ -72,9 +72,9 @@ uniform highp sampler2DShadow shadowMap;
 uniform float shadowBlur;
 in vec3 sunlight, shadowPoint;
 void main() {
-  vec3 a = vec3(shadowBlur, shadowBlur * 0.4, 0.0), b = vec3(-a.y, a.x, 0.0);
-  float sun = 0.25 * (texture(shadowMap, shadowPoint + a) + texture(shadowMap, shadowPoint - a) +
-                      texture(shadowMap, shadowPoint + b) + texture(shadowMap, shadowPoint - b));
+  float sun = (texture(shadowMap, shadowPoint + vec3(0.97, 0.26, 0.0) * shadowBlur) +
+               texture(shadowMap, shadowPoint + vec3(-0.71, 0.71, 0.0) * shadowBlur) +
+               texture(shadowMap, shadowPoint + vec3(-0.26, -0.97, 0.0) * shadowBlur)) / 3.0;
   vec3 fromCentre = abs(shadowPoint - 0.5);
   sun = max(sun, step(0.5, max(max(fromCentre.x, fromCentre.y), fromCentre.z)));
   outColor = vec4(color.rgb + sunlight * sun, color.a);
