@@ -2,6 +2,7 @@
 
 #include "allocation_count.h"
 #include "bench_engine.h"
+#include "drive/driver.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
@@ -49,7 +50,8 @@ void AddPanel(InterfaceLists& lists, const Ref<Texture>& atlas) {
   lists.Overlay().Add(atlas, corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3});
 }
 
-void DrawFrames(benchmark::State& state, BenchEngine& bench) {
+/// `bench` is a `BenchEngine` or a `Driver`.
+void DrawFrames(benchmark::State& state, auto& bench) {
   constexpr int kSettlingFrames = 90;
   Graphics::OpenOffscreen();
   Graphics::SetDrawing(true);
@@ -84,5 +86,21 @@ void DrawTheInterfaceKit(benchmark::State& state) {
   DrawFrames(state, bench);
 }
 BENCHMARK(DrawTheInterfaceKit)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The real game, three floors in. The seed decides whether the player is in the group that gets fog.
+void DrawTheGame(benchmark::State& state, std::uint64_t seed, std::initializer_list<const char*> commands) {
+  drive::Driver driver({.seed = seed}, [](EngineSetup& setup) { setup.printedLogLevel = LogLevel::Warning; });
+  for (const char* command : commands)
+    if (!driver.Execute(command)["ok"].AsBool()) return state.SkipWithError(command);
+  DrawFrames(state, driver);
+}
+
+constexpr std::uint64_t kFogSeed = 1, kClearSeed = 2;
+const std::initializer_list<const char*> kToHome = {"play 3", "wait 1"};
+const std::initializer_list<const char*> kToFloor = {"play 3",       "wait 1", "tap 270 480", "wait 1.5",
+                                                     "down 270 700", "wait 1", "up"};
+BENCHMARK_CAPTURE(DrawTheGame, home, kClearSeed, kToHome)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawTheGame, floor, kClearSeed, kToFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawTheGame, floorInFog, kFogSeed, kToFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
