@@ -8,6 +8,7 @@
 #include "demos/progression/save_rend_texture.h"
 #include "demos/progression/sequence_test.h"
 #include "demos/progression/test_shared_data.h"
+#include "demos/saved_data/datacache_test.h"
 #include "engine/runtime/engine.h"
 
 namespace demos {
@@ -17,6 +18,7 @@ void Register(engine::EngineSetup& setup) {
   types.Add<ButtonScript, EventTest, DemoScriptABTesting, DemoScriptPersistentABTesting, ModelDisplayDemo,
             Corvana::Services::MetaGame::Rating::PopupView>();
   types.Add<NewBehaviourScript, SaveRendTexture, SequenceTest, TestSharedData>();
+  types.Add<datacacheTest, testLayout>();
 }
 
 }  // namespace demos

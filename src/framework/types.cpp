@@ -14,7 +14,15 @@
 #include "framework/core/tools/device/ui_rotator.h"
 #include "framework/core/tools/events/component_listener_ref.h"
 #include "framework/core/tools/text/corvana_encryption.h"
+#include "framework/data/backoffice/applications/application_settings.h"
+#include "framework/data/backoffice/tooling/build_team_settings.h"
+#include "framework/data/backoffice/tooling/symbols_manager.h"
+#include "framework/data/backoffice/workspace_settings.h"
+#include "framework/data/media/harbek_static_data.h"
+#include "framework/data/media/language/localized_text_behaviour.h"
+#include "framework/data/media/media.h"
 #include "framework/data/store/corvanaer_checker.h"
+#include "framework/data/store/online_logger.h"
 
 namespace framework {
 
@@ -30,6 +38,12 @@ void Register(engine::EngineSetup& setup) {
   setup.types.Add<Dissolve, FX::DirectionalBlur, Graphic::Deform, Graphic::ShockWave, EnvironmentCheckerBehaviour>();
 
   setup.beforeFirstScene.push_back(Encryption::CorvanaEncryption::LoadSettings);
+  setup.types.Add<Services::Nimbrel::WorkspaceSettings, Services::Nimbrel::ApplicationSettings,
+                  Services::Nimbrel::BuildTeamSettings, Services::DevTools::SymbolsManager>();
+  setup.types.Add<Tools::HarbekData::HarbekStaticData, Tools::Ambit::OnlineLoggerSettings,
+                  Services::DevTools::MediaSettings, Services::DevTools::Language::LocalizedTextBehaviour>();
+
+  setup.beforeFirstScene.push_back(Tools::Ambit::OnlineLogger::InstantiateOnGameStart);
   setup.afterFirstScene.push_back(Staff::CorvanaerChecker::OnGameStartStatic);
 }
 

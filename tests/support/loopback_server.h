@@ -23,6 +23,8 @@ class LoopbackServer : public httplib::Server {
     if (_thread.joinable()) _thread.join();
   }
 
+  int Port() const { return _port; }
+
   std::string Url(std::string_view path = {}) const {
     return "http://127.0.0.1:" + std::to_string(_port) + std::string(path);
   }

@@ -70,16 +70,16 @@ class Transfer {
 
   void SetMultipartForm(const HttpRequest& request) {
     _form.reset(curl_mime_init(_handle.get()));
-    const auto addPart = [this](const std::string& name, const std::string& bytes) {
+    const auto addPart = [this](const std::string& name, const std::string& bytes, const char* type) {
       curl_mimepart* part = curl_mime_addpart(_form.get());
       curl_mime_name(part, name.c_str());
       curl_mime_data(part, bytes.data(), bytes.size());
+      curl_mime_type(part, type);
       return part;
     };
-    for (const auto& [name, value] : request.fields) addPart(name, value);
-    curl_mimepart* file = addPart(request.file->field, request.file->bytes);
-    curl_mime_filename(file, request.file->fileName.c_str());
-    curl_mime_type(file, request.file->contentType.c_str());
+    const HttpRequest::File& file = *request.file;
+    curl_mime_filename(addPart(file.field, file.bytes, file.contentType.c_str()), file.fileName.c_str());
+    for (const auto& [name, value] : request.fields) addPart(name, value, "text/plain; charset=utf-8");
     Set(CURLOPT_MIMEPOST, _form.get());
   }
 

@@ -15,6 +15,9 @@ class JSONParser {
 
   JSONNodePtr Run();
 
+  /// After `Run`, whether the text ended before its last closing bracket.
+  bool IsInsideContainer() const { return !_open.empty(); }
+
  private:
   void Open(JSONNodePtr container);
   void Close();

@@ -2,16 +2,23 @@
 
 #include "engine/base/global.h"
 #include "framework/core/log/harbek_log.h"
+#include "framework/data/backoffice/requests/data_loader.h"
+#include "framework/data/backoffice/requests/request_handler.h"
 #include "framework/data/store/data_cache.h"
 
 namespace Corvana::Services::CustomUserData {
 namespace {
 
+using namespace DevTools::Request;
+using namespace Libs::JSON;
 using DevTools::Cache::TIME_UNIT;
 namespace DataCache = DevTools::Cache::DataCache;
 
 constexpr char CACHE_KEY[] = "data_save_key";
 constexpr char CACHE_USER_KEY[] = "user_data";
+constexpr char PUSH_URL[] = "/custom_user_data/send";
+constexpr char PULL_URL[] = "/custom_user_data/get";
+constexpr char kValuesMember[] = "custom_user_data";
 
 std::string DataCacheKey(const std::string& key) { return CACHE_USER_KEY + ("_" + key); }
 
@@ -29,6 +36,7 @@ bool DataSave::Exist(const std::string& key) { return _Instance().ExistInRam(key
 void DataSave::Clear(const std::string& key) {
   _Instance()._cachedData.erase(key);
   DataCache::RemoveOne(DataCacheKey(key));
+  Push();
 }
 
 void DataSave::ClearCache() {
@@ -36,10 +44,35 @@ void DataSave::ClearCache() {
   for (const std::string& key : std::vector(_Instance()._cachedKey)) Clear(key);
 }
 
+DataSave::Answer DataSave::Push() {
+  ++_Instance()._pushCount;
+  const JSONObjectPtr body = JSONObject::Create();
+  body->Add(kValuesMember, Tools::Extensions::DictionnaryExtensions::ConvertToJSON(_Instance()._cachedData));
+  return DevTools::DataLoader::GetOne<APIResponse>({.route = PUSH_URL, .parameters = body});
+}
+
+DataSave::Answer DataSave::Pull() {
+  const JSONObjectPtr parameters = JSONObject::Create();
+  parameters->Add("containers_id", DataCache::GetJSONArray(CACHE_KEY));
+  return RequestHandler::Post(PULL_URL, parameters).Then([](const APIResponsePtr& response) {
+    if (!response->Data || !response->Data->Has(kValuesMember)) return response;
+    const JSONObjectPtr values = response->Data[kValuesMember]->AsObject();
+    if (!values) throw engine::FormatError("The pulled values are not an object");
+    for (const auto& [key, value] : values->GetEnumerator()) {
+      _Instance().Store(key, value->ToString(), /*keepKeysOnLogout=*/false);
+    }
+    return response;
+  });
+}
+
+void DataSave::PushLimit::Set(int limit) {
+  enabled = limit != std::numeric_limits<int>::max();
+  if (enabled) value = limit;
+}
+
 void DataSave::SetText(const std::string& key, std::string text) {
-  DataCache::CacheValue(DataCacheKey(key), text);
-  _Instance()._cachedData[key] = std::move(text);
-  _Instance().ListKey(key, /*keepOnLogout=*/true);
+  _Instance().Store(key, std::move(text), /*keepKeysOnLogout=*/true);
+  _Instance().CountSet();
 }
 
 std::optional<std::string> DataSave::FindText(const std::string& key) {
@@ -62,10 +95,26 @@ void DataSave::RetrieveFromCache(const std::string& key) {
   if (auto text = DataCache::GetValue(DataCacheKey(key)).ToText()) _cachedData[key] = *std::move(text);
 }
 
+void DataSave::Store(const std::string& key, std::string text, bool keepKeysOnLogout) {
+  DataCache::CacheValue(DataCacheKey(key), text);
+  _cachedData[key] = std::move(text);
+  ListKey(key, keepKeysOnLogout);
+}
+
+void DataSave::CountSet() {
+  const engine::DateTime now = engine::Time::LocalNow();
+  const std::chrono::duration<double> sincePush = now - _lastPushDateTime;
+  ++_currentNbSet;
+  if (!_setLimit.IsReachedBy(_currentNbSet) && !_timeLimit.IsReachedBy(sincePush.count())) return;
+  Push();
+  _currentNbSet = 0;
+  _lastPushDateTime = now;
+}
+
 void DataSave::ListKey(const std::string& key, bool keepOnLogout) {
   if (std::find(_cachedKey.begin(), _cachedKey.end(), key) != _cachedKey.end()) return;
   _cachedKey.push_back(key);
-  const auto keys = Libs::JSON::JSONArray::Create();
+  const auto keys = JSONArray::Create();
   for (const std::string& listed : _cachedKey) keys->Add(listed);
   DataCache::CacheJSONArray(CACHE_KEY, keys, DataCache::kNeverExpires, TIME_UNIT::Milliseconds, keepOnLogout);
 }

@@ -3,8 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/async/promise.h"
 #include "engine/base/errors.h"
 #include "engine/reflect/type_builder.h"
+#include "engine/runtime/time.h"
+#include "framework/core/json/json_ptr.h"
+
+namespace Corvana::Services::DevTools::Request {
+class APIResponse;
+}
 
 namespace Corvana::Services::CustomUserData {
 
@@ -17,6 +24,11 @@ struct UndefinedKeyException : engine::Error {
 /// its JSON text in an entry of `DataCache`. A null counts as no value. Main thread only.
 class DataSave {
  public:
+  using Answer = engine::Promise<Libs::JSON::JSONPtr<DevTools::Request::APIResponse>>;
+
+  static constexpr int DEFAULT_MAX_TIME_PUSH = 30;  ///< Seconds.
+  static constexpr int DEFAULT_MAX_SET_PUSH = 10;
+
   /// Once this has returned, killing the process does not lose the value.
   template <class T>
   static T Set(const std::string& key, const T& value) {
@@ -53,7 +65,35 @@ class DataSave {
   /// Clears the keys that were set in this run; those of earlier runs stay saved.
   static void ClearCache();
 
+  /// Offers the values in memory to the back office; every `Clear` does, and a `Set` that reaches one of the limits
+  /// below. The data loader refuses the route, so the promise rejects and nothing leaves the device.
+  static Answer Push();
+
+  /// Replaces the values of the stored key list by the back office's.
+  static Answer Pull();
+
+  /// Each turns its limit on, except that the largest `int` turns it off.
+  static void SetMaxTimePush(int seconds) { _Instance()._timeLimit.Set(seconds); }
+  static void SetMaxSetPush(int count) { _Instance()._setLimit.Set(count); }
+  static void DisableTimePush() { _Instance()._timeLimit.enabled = false; }
+  static void DisableSetPush() { _Instance()._setLimit.enabled = false; }
+  static bool TimePushEnabled() { return _Instance()._timeLimit.enabled; }
+  static bool SetPushEnabled() { return _Instance()._setLimit.enabled; }
+  static int MAX_TIME_PUSH() { return _Instance()._timeLimit.value; }
+  static int MAX_SET_PUSH() { return _Instance()._setLimit.value; }
+
+  /// How many pushes this run has attempted, which nothing else shows.
+  static int PushCount() { return _Instance()._pushCount; }
+
  private:
+  struct PushLimit {
+    void Set(int limit);
+    bool IsReachedBy(double amount) const { return enabled && amount >= value; }
+
+    int value;
+    bool enabled = true;
+  };
+
   static DataSave& _Instance();
   static void SetText(const std::string& key, std::string text);
   static std::optional<std::string> FindText(const std::string& key);
@@ -61,10 +101,17 @@ class DataSave {
 
   bool ExistInRam(const std::string& key) const;
   void RetrieveFromCache(const std::string& key);
+  void Store(const std::string& key, std::string text, bool keepKeysOnLogout);
   void ListKey(const std::string& key, bool keepOnLogout);
+  void CountSet();
 
   engine::OrderedMap<std::string, std::string> _cachedData;  ///< Each value's JSON text.
   std::vector<std::string> _cachedKey;  ///< The keys set in this run, in the order of their first set.
+  PushLimit _timeLimit{DEFAULT_MAX_TIME_PUSH};
+  PushLimit _setLimit{DEFAULT_MAX_SET_PUSH};
+  int _currentNbSet = 0;  ///< Since the last push that a set caused.
+  engine::DateTime _lastPushDateTime = engine::Time::LocalNow();
+  int _pushCount = 0;
 };
 
 }  // namespace Corvana::Services::CustomUserData

@@ -5,7 +5,6 @@
 #include "engine/assets/resources.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
-#include "engine/storage/file_store.h"
 
 namespace Harbek::Tools::Class {
 namespace {
@@ -40,11 +39,12 @@ std::string TemplateString::replace(std::string input, const Replacements& repla
 }
 
 std::string TemplateFile::replace(std::string_view inputFile, const std::filesystem::path& outputFile,
-                                  const Replacements& replacement, const TemplatePattern& templatePredica) {
+                                  const Replacements& replacement, const TemplatePattern& templatePredica,
+                                  std::filesystem::perms permissions) {
   const auto resource = engine::Resources::Load<engine::TextAsset>(inputFile);
   if (!resource) throw engine::DataError("There is no text resource " + std::string(inputFile));
   std::string text = TemplateString::replace(resource->text, replacement, templatePredica);
-  engine::ReplaceFile(outputFile, text);
+  engine::ReplaceFile(outputFile, text, permissions);
   return text;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/ordered_map.h"
+#include "engine/storage/file_store.h"
 
 namespace Harbek::Tools::Class {
 
@@ -27,7 +28,8 @@ namespace TemplateFile {
 
 /// Fills the text resource `inputFile`, and both writes the result to `outputFile` and answers it.
 std::string replace(std::string_view inputFile, const std::filesystem::path& outputFile,
-                    const Replacements& replacement, const TemplatePattern& templatePredica = {});
+                    const Replacements& replacement, const TemplatePattern& templatePredica = {},
+                    std::filesystem::perms permissions = engine::kReadableByAll);
 
 }  // namespace TemplateFile
 
