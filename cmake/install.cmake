@@ -1,0 +1,6 @@
+# The game finds its assets from its own place, so the installed tree may be moved as a whole.
+install(TARGETS ostrel RUNTIME DESTINATION bin)
+install(DIRECTORY assets DESTINATION share/ostrel PATTERN "*.sound" EXCLUDE)
+install(DIRECTORY ${OSTREL_SHARE_DIR}/generated DESTINATION share/ostrel)
+install(FILES packaging/ostrel.desktop DESTINATION share/applications)
+install(FILES assets/icon.svg DESTINATION share/icons/hicolor/scalable/apps RENAME ostrel.svg)
