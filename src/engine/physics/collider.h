@@ -57,6 +57,9 @@ class BoxCollider final : public Collider {
  public:
   static void Describe(TypeBuilder<BoxCollider>& type);
 
+  /// In its own space.
+  Vec3 Size() const { return _size; }
+
  private:
   physics::Volume ShapeAt(Vec3 scale) const override;
 
@@ -66,6 +69,9 @@ class BoxCollider final : public Collider {
 class SphereCollider final : public Collider {
  public:
   static void Describe(TypeBuilder<SphereCollider>& type);
+
+  /// In its own space.
+  float Radius() const { return _radius; }
 
  private:
   physics::Volume ShapeAt(Vec3 scale) const override;

@@ -9,7 +9,7 @@
 
 namespace Ostrel {
 class Guy;
-class GuyShooter;
+class Laser;
 }  // namespace Ostrel
 
 namespace drive {
@@ -30,6 +30,8 @@ class FloorForecast {
   struct Target {
     engine::Ref<Ostrel::Guy> guy;
     int shotsToKill = 1;
+    float blastRadius = 0;
+    bool isBoss = false;
   };
 
   /// One place at one moment.
@@ -50,6 +52,9 @@ class FloorForecast {
   /// Which of the candidates the agent's weapon would pick; there must be one.
   int Pick(TargetSet candidates, int place, int tick) const;
 
+  /// Who falls when that target is killed at that moment: itself, and whoever its blast reaches.
+  TargetSet Victims(int target, int tick) const;
+
  private:
   /// On the floor, and where it looks.
   struct Stance {
@@ -69,7 +74,13 @@ class FloorForecast {
 
   struct Beam {
     Track track;
-    std::array<float, kTicks + 2> length;
+    std::array<float, kTicks + 2> length;  ///< 0 while it is sunk in the floor.
+  };
+
+  /// An obstacle on a patrol: a box, centred on its track.
+  struct MovingCover {
+    Track track;
+    engine::Vec3 halfSize;
   };
 
   struct Patch {
@@ -80,8 +91,11 @@ class FloorForecast {
   static Track Foresee(const engine::Transform& transform);
   bool IsNear(const engine::Component& threat) const;
   void AddTarget(Ostrel::Guy& guy, int damage);
-  void AddBeam(const engine::Transform& emitter);
-  bool IsInSight(engine::Vec3 from, engine::Vec3 to) const;
+  void AddBeam(const Ostrel::Laser& laser);
+
+  /// How far a level ray gets at that moment; infinity when nothing stops it within `limit`.
+  float FreeDistance(engine::Vec3 from, engine::Vec3 direction, float limit, int tick) const;
+  bool IsInSight(engine::Vec3 from, engine::Vec3 to, int tick) const;
   bool Sees(const Watcher& watcher, int tick, engine::Vec3 point, bool withMargin) const;
 
   /// How far the agent at that point would be from the nearest beam or patch; negative when caught.
@@ -94,6 +108,7 @@ class FloorForecast {
   std::vector<Watcher> _watchers;  ///< In the order of `_targets`.
   std::vector<Beam> _beams;
   std::vector<Patch> _patches;
+  std::vector<MovingCover> _covers;
 };
 
 }  // namespace drive

@@ -15,6 +15,9 @@ constexpr float kSeenCost = 200'000;
 constexpr float kCloseCallCost = 3'000;
 constexpr float kAimingGain = 2;
 
+/// A boss's path runs out, so there a shot is worth more than getting on.
+constexpr float kBossShotGain = 400;
+
 constexpr int kNobody = -1;
 
 /// One way of having come to a place at a moment.
@@ -106,7 +109,8 @@ class Planner {
     course.cost -= kAimingGain;
     course.aimed += FloorForecast::kTick;
     if (course.aimed < _shotTime) return;
-    course.alive[course.target] = --course.shotsLeft[course.target] > 0;
+    if (_forecast.Targets()[course.target].isBoss) course.cost -= kBossShotGain;
+    if (--course.shotsLeft[course.target] == 0) course.alive &= ~_forecast.Victims(course.target, tick);
     course.aimed = 0;
   }
 
