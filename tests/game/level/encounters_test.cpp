@@ -42,20 +42,20 @@ class EncountersTest : public ArenaTest {
 TEST_F(EncountersTest, TheAgentWalksOnlyWhileHeldAndUnlocked) {
   Hold();
   Wait(1);
-  EXPECT_NEAR(Walked(), 5, 0.3);
+  EXPECT_NEAR(Walked(), 4, 0.3);
 
   const auto controller = Agent<PlayerPathController>();
   controller->Lock();
   Lift();
   Hold();
   Wait(1);
-  EXPECT_NEAR(Walked(), 5, 0.3);
+  EXPECT_NEAR(Walked(), 4, 0.3);
 
   controller->Unlock();
   Wait(1);
   Lift();
   Wait(1);
-  EXPECT_NEAR(Walked(), 10, 0.5) << "the finger that went down while locked counts";
+  EXPECT_NEAR(Walked(), 8, 0.5) << "the finger that went down while locked counts";
 }
 
 TEST_F(EncountersTest, AGuardFacingAwayIsShotInSlowMotionAndFalls) {

@@ -1,32 +1,104 @@
 #include "drive/bot/play.h"
 #include "engine/assets/resources.h"
-#include "game/level/guards/boss.h"
+#include "framework/data/store/data_save.h"
+#include "game/level/flow/game_flow.h"
+#include "game/level/guards/enemy_hp_controller.h"
 #include "game/level/hacking/hackable_thing.h"
 #include "run_test.h"
 
 namespace {
 
+using Corvana::Services::CustomUserData::DataSave;
 using engine::Resources;
-using Ostrel::LevelDesign::RoomPattern;
-using RoomTest = RunTest;
+using namespace Ostrel::LevelDesign;
+
+class RoomTest : public RunTest {
+ protected:
+  static constexpr int kBossFloor = 9;
+  static constexpr int kVeteranFloors = 30;
+
+  /// One of the game scene's lists of rooms.
+  static Rooms Listed(std::string_view list) {
+    StageSpawnSystem& system = *engine::FindObjectOfType<StageSpawnSystem>();
+    return *static_cast<Rooms*>(engine::TypeOf<StageSpawnSystem>().FindField(list)->AddressIn(&system));
+  }
+
+  /// Starts a run on a floor of that room alone, with guards as tough as the first weapon ever meets.
+  void Enter(engine::Ref<RoomPattern> room, bool isBossRoom) {
+    const int floor = isBossRoom ? kBossFloor : 1;
+    Rooms& plan = Resources::Load<Building>("buildings/first")->floors.at(floor).rooms;
+    plan = {plan.front(), room};
+    if (!isBossRoom) plan.push_back(Resources::Load<RoomPattern>("rooms/end"));
+
+    DataSave::Set("stageTraveled", kVeteranFloors);
+    engine::FindObjectOfType<Ostrel::EnemyHPController>()->Init(1);
+    Stage()->SetCurrentFloorId(floor);
+    Ostrel::GameFlow::Event::GoHome();
+    StartRun();
+    WaitFor(HUD_STATUS::GAME);
+  }
+
+  /// Stands just inside the room for longer than any patrol takes, and then lets the bot play.
+  void ExpectPassable(engine::Ref<RoomPattern> room, bool isBossRoom, int choice) {
+    SCOPED_TRACE(fmt::format("{}, choice {}", room->Owner().Name(), choice));
+    Enter(room, isBossRoom);
+    const float doorway = Stage()->GetPattern(1)->StartPoint().z + 1.5f;
+    WalkUntil([&] { return Agent().GetTransform().Position().z > doorway || IsWalkLocked(); });
+    Wait(9);
+    EXPECT_EQ(State("status"), "Game") << "the doorway is not safe";
+    EXPECT_TRUE(drive::PlayRun(*driver, false, choice))
+        << "lost at " << engine::ToJson(Agent().GetTransform().Position());
+    drive::Play(*driver, 0);
+  }
+};
 
 TEST_F(RoomTest, PatiencePassesEveryRoomThroughEachOfItsDoorsWithTheFirstWeapon) {
-  int played = 0;
-  for (const char* folder : {"rooms/relaxed", "rooms/tense", "rooms/hacking", "rooms/boss"}) {
-    for (const std::string& path : Resources::List(folder)) {
-      const auto room = Resources::Load<RoomPattern>(path);
-      const bool isBossRoom = static_cast<bool>(room->GetComponentInChildren<Ostrel::Boss>());
+  BeginAt(1, 2);
+  for (const char* list : {"_randomPatterns", "_hackPatterns"}) {
+    ASSERT_FALSE(Listed(list).empty());
+    for (const auto& room : Listed(list)) {
       const auto choices = std::ssize(room->GetComponentsInChildren<Ostrel::Hacking::HackableThing>());
-      for (int choice = 0; choice < std::max<int>(choices, 1); ++choice, ++played) {
-        Restart();
-        isBossRoom ? BeginAt(1, 10, {path}) : BeginAt(1, 2, {path, "rooms/end"});
-        StartRun();
-        EXPECT_TRUE(drive::PlayRun(*driver, false, choice))
-            << path << ", choice " << choice << ": lost at " << engine::ToJson(Agent().GetTransform().Position());
-      }
+      for (int choice = 0; choice < std::max<int>(choices, 1); ++choice) ExpectPassable(room, false, choice);
     }
   }
-  EXPECT_GT(played, 10);
+}
+
+TEST_F(RoomTest, EveryBossRoomGivesTimeForFourteenShots) {
+  BeginAt(1, 2);
+  const int count = std::ssize(Listed("_bossPatterns"));
+  ASSERT_GT(count, 0);
+  for (int i = 0; i < count; ++i) {
+    // A win leaves the first building behind.
+    Restart();
+    BeginAt(1, 2);
+    ExpectPassable(Listed("_bossPatterns")[i], true, 0);
+  }
+}
+
+TEST_F(RoomTest, EveryRoomIsListedWhereItsFolderSays) {
+  BeginAt(1, 2);
+  for (const auto& [folder, list] : {std::pair{"rooms/relaxed", "_randomPatterns"},
+                                     {"rooms/tense", "_randomPatterns"},
+                                     {"rooms/hacking", "_hackPatterns"},
+                                     {"rooms/boss", "_bossPatterns"}}) {
+    for (const std::string& path : Resources::List(folder)) {
+      const auto room = Resources::Load<RoomPattern>(path);
+      EXPECT_THAT(Listed(list), testing::Contains(room)) << path;
+      EXPECT_EQ(room->tensionWeight > room->releaseWeight, path.starts_with("rooms/tense")) << path;
+    }
+  }
+}
+
+TEST_F(GameTest, ANewPlayerAdvancesInGoodTimeAndLosesHalfOfTheFloorsByNeverWaiting) {
+  const drive::PlayReport tutorial = drive::Play(*driver, 1, true);
+  EXPECT_EQ(tutorial.recklessLost, 0);
+  EXPECT_LT(tutorial.seconds, 3 * 60);
+
+  const drive::PlayReport later = drive::Play(*driver, 14, true);
+  EXPECT_GE(later.recklessLost, 7);
+  EXPECT_LE(later.lost, 2);
+  EXPECT_LT(tutorial.seconds + later.seconds, 20 * 60);
+  EXPECT_GE(Do("state")["highestWeapon"].AsInt(), 10);
 }
 
 }  // namespace

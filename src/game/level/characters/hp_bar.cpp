@@ -14,11 +14,12 @@ namespace Ostrel {
 
 namespace {
 
-// Long rows are squeezed, linearly in the number of pips.
+// Long rows are squeezed, linearly in the number of pips. Past the longest, the row keeps its length.
 constexpr int kLongRow = 10;
 constexpr int kLongestRow = 25;
 
 float Squeeze(int hp, float atLong, float atLongest) {
+  if (hp > kLongestRow) return atLongest * kLongestRow / static_cast<float>(hp);
   return Glisk::MathUtils::Transpose(static_cast<float>(hp), kLongRow, kLongestRow, atLong, atLongest);
 }
 
