@@ -1,6 +1,7 @@
 #include "drive/bot/play.h"
 #include "engine/assets/resources.h"
 #include "framework/data/store/data_save.h"
+#include "game/level/floors/stage_spawn_system.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/guards/enemy_hp_controller.h"
 #include "game/level/hacking/hackable_thing.h"
@@ -49,6 +50,7 @@ class RoomTest : public RunTest {
     EXPECT_TRUE(drive::PlayRun(*driver, false, choice))
         << "lost at " << engine::ToJson(Agent().GetTransform().Position());
     drive::Play(*driver, 0);
+    Wait(2);  // The agent is still riding in the elevator, which must not go from under it.
   }
 };
 

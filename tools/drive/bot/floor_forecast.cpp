@@ -131,7 +131,8 @@ float FloorForecast::FreeDistance(Vec3 from, Vec3 direction, float limit, int ti
   for (const MovingCover& cover : _covers) {
     const Stance& stance = cover.track[tick];
     const engine::Quat toLocal = glm::inverse(engine::LookRotation(stance.forward));
-    distance = std::min(distance, EntryDistance(toLocal * (from - stance.position), toLocal * direction, cover.halfSize));
+    distance =
+        std::min(distance, EntryDistance(toLocal * (from - stance.position), toLocal * direction, cover.halfSize));
   }
   return distance;
 }
