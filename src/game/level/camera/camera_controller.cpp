@@ -62,7 +62,7 @@ engine::Vec3 CameraController::GetTargetPosition() const {
 }
 
 engine::Vec3 CameraController::GetTargetPosition(const engine::Transform& target, const CameraSettings& settings) {
-  return target.Position() + settings.translationOffset;
+  return target.Position() * engine::Vec3(settings.sidewaysFollow, 1, 1) + settings.translationOffset;
 }
 
 engine::Quat CameraController::GetTargetRotation(engine::Ref<engine::Transform> target,

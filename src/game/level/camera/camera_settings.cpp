@@ -4,7 +4,8 @@ namespace Ostrel {
 
 void CameraSettings::Describe(engine::TypeBuilder<CameraSettings>& type) {
   type.Field("translationOffset", &CameraSettings::translationOffset)
-      .Field("rotationOffset", &CameraSettings::rotationOffset);
+      .Field("rotationOffset", &CameraSettings::rotationOffset)
+      .Field("sidewaysFollow", &CameraSettings::sidewaysFollow);
 }
 
 }  // namespace Ostrel

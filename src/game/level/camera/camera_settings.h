@@ -13,6 +13,8 @@ class CameraSettings final : public engine::Asset {
 
   engine::Vec3 translationOffset{};
   engine::Vec3 rotationOffset{};  ///< Euler degrees, used while there is nothing to look at.
+  /// The share of its target's X that the camera takes. Rooms lie along X = 0, so a small one keeps both walls in view.
+  float sidewaysFollow = 1;
 };
 
 }  // namespace Ostrel
