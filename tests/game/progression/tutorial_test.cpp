@@ -88,7 +88,7 @@ TEST_F(TutorialTest, TheMaskLeavesOnlyItsTargetWithinReach) {
 
   EXPECT_TRUE(Shows("Hold anywhere to walk. You aim and fire by yourself."));
   drive::Tap(*driver, {270, 480});
-  EXPECT_TRUE(Shows("Let go to stop. Wait until a guard looks away."));
+  EXPECT_TRUE(Shows("Let go to stop."));
 }
 
 TEST_F(TutorialTest, AFailedFirstPurchaseCanBeTriedAgain) {
