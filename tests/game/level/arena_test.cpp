@@ -1,6 +1,7 @@
 #include "arena_test.h"
 
 #include "framework/data/store/data_save.h"
+#include "game/level/camera/camera_settings.h"
 
 using engine::Ref;
 
@@ -13,6 +14,7 @@ void ArenaTest::SetUp() {
 }
 
 void ArenaTest::EnterArena() {
+  engine::Resources::Load<Ostrel::CameraSettings>("camera/settings/play")->sidewaysFollow = 1;
   engine::DestroyImmediate(_arena);
   _arena = engine::SceneObject::Create("Arena");
   _arena->GetTransform().SetPosition(kOrigin);

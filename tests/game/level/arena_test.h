@@ -17,7 +17,7 @@
 class ArenaTest : public GameTest {
  protected:
   /// The arena's start; the agent walks along +Z from here.
-  static constexpr engine::Vec3 kOrigin{0, 0, -80};
+  static constexpr engine::Vec3 kOrigin{40, 0, 0};
 
   ArenaTest() { options.scene = "game"; }
 

@@ -11,7 +11,9 @@ namespace {
 constexpr engine::AnimatorId kOpen{"Open"};
 }  // namespace
 
-void HomeView::Describe(engine::TypeBuilder<HomeView>& type) { type.Field("_settings", &HomeView::_settings).Field("_landing", &HomeView::_landing); }
+void HomeView::Describe(engine::TypeBuilder<HomeView>& type) {
+  type.Field("_settings", &HomeView::_settings).Field("_landing", &HomeView::_landing);
+}
 
 void HomeView::OnWake() {
   UI::PageFlowController::Instance()->OnDispHome.Add(this, &HomeView::Apply);

@@ -10,8 +10,8 @@ namespace Ostrel {
 
 class CameraSettings;
 
-/// Brings the level camera close to the agent while the home page shows, and shuts the landing behind it. The start of a
-/// run opens the landing and resets the camera, which then glides out to its place.
+/// Brings the level camera close to the agent while the home page shows, and shuts the landing behind it. The start of
+/// a run opens the landing and resets the camera, which then glides out to its place.
 class HomeView final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<HomeView>& type);
