@@ -28,9 +28,9 @@ TEST_F(PaletteTest, WhatLooksLikeCoverIsCoverInEveryPalette) {
   constexpr float kSlack = 0.12f, kReach = 3, kLowestTop = 1.1f;
   BeginAt(1, 1);
   Vec3 place{100, 0, 0};
-  for (const auto& [slot, prop] : {std::pair{"rooms/kit/desk", &ColorPalette::props1Cube},
-                                   {"rooms/kit/block", &ColorPalette::props2Cube},
-                                   {"rooms/kit/high", &ColorPalette::props3High}}) {
+  for (const auto& [slot, prop] : {std::pair{"rooms/furniture/desk", &ColorPalette::props1Cube},
+                                   {"rooms/furniture/block", &ColorPalette::props2Cube},
+                                   {"rooms/furniture/high", &ColorPalette::props3High}}) {
     place.z += 10;
     engine::Instantiate(Resources::Load<Template>(slot), place, engine::Euler(Vec3(0)));
     for (const Vec3& side : {Vec3(1, 0, 0), Vec3(-1, 0, 0), Vec3(0, 0, 1), Vec3(0, 0, -1)}) {
