@@ -21,6 +21,9 @@ constexpr double kReadingTime = 0.6;
 constexpr int kPatience = 120;
 constexpr int kBoldSpell = 30;
 
+/// After so many, there is no way on, as behind a boss's last cover with too few shots fired: it goes and loses.
+constexpr int kDespair = 400;
+
 }  // namespace
 
 void RunBot::Step() {
@@ -45,6 +48,7 @@ bool RunBot::WantsToWalk() {
   _boldTicks = std::max(_boldTicks - 1, 0);
   _ticksWaited = walk ? 0 : _ticksWaited + 1;
   if (_ticksWaited > kPatience) _boldTicks = kBoldSpell;
+  if (_ticksWaited > kDespair) _reckless = true;
   return walk;
 }
 
