@@ -60,7 +60,7 @@ void AnalyticsController::Init() {
 
 void AnalyticsController::SendStartAnalytics() {
   ResetAnalyticsCustomData();
-  const int level = (_currentBuildingId->Value - 1) * kFloorsPerBuilding + _currentFloorId->Value;
+  const int level = LevelDesign::LevelNumber(_currentBuildingId->Value, _currentFloorId->Value);
   HyperCasualGameEvents::StartGame("Classic", level, _playerSkin);
 }
 

@@ -11,6 +11,7 @@
 #include "game/level/variables/variable_ref.h"
 #include "run_test.h"
 #include "services/ab_testing/ab_testing.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -57,6 +58,13 @@ TEST_F(AgentTest, ItSneaksHugsAWallAndTurnsToItsTarget) {
   Wait(0.6);
   EXPECT_EQ(pose(), "Stance");
   EXPECT_LT(model->GetTransform().Forward().z, -0.95f);
+}
+
+TEST_F(AgentTest, ARotationFollowerTakesItsModelsHeading) {
+  const auto guard = Add(R"({base: characters/guard, position: [0, 0, 20], rotation: [0, 70, 0], children: {
+    Marker: {rotation: [40, 90, 0], CharacterAnimationRotationFollower: {_CharacterAnimations: ../Body/Model}}}})");
+  Wait(0.5);
+  EXPECT_THAT(guard->GetTransform().Find("Marker")->Forward(), IsNear(guard->GetTransform().Forward()));
 }
 
 TEST_F(AgentTest, TheJoystickDragsItsCentreAlongAndDrivesABodyOnlyInItsMode) {

@@ -2,7 +2,9 @@
 
 #include "actor_test.h"
 #include "game/level/camera/camera_controller.h"
+#include "game/level/camera/camera_setup.h"
 #include "game/level/camera/quaternion_util.h"
+#include "game/level/flow/game_flow.h"
 
 namespace {
 
@@ -18,7 +20,8 @@ children:
   Agent: {tag: Player, Rigidbody: {isKinematic: true}, SphereCollider: {radius: 0.1}}
   Rig:
     CameraController: {_screenShakeTransform: ., _translationTransform: Follow, _rotationTransform: Follow/Look,
-                       _followTarget: ../Agent, _cameraSettings: {translationOffset: [0, 10, -5], rotationOffset: [50, 0, 0]}}
+                       _followTarget: ../Agent, _cameraLooseSettings: {translationOffset: [0, 4, 0]},
+                       _cameraSettings: {translationOffset: [0, 10, -5], rotationOffset: [50, 0, 0]}}
     children: {Follow: {children: {Look: {}}}}
 )");
     agent = camera->GetTransform().Find("../Agent");
@@ -80,6 +83,40 @@ TEST(QuaternionUtilTest, AnAngularVelocityIntegratesAndSurvivesTheRoundTrip) {
   EXPECT_THAT(QuaternionUtil::DerivToAngVel(start, QuaternionUtil::AngVelToDeriv(start, {1, 2, 3})),
               IsNear(Vec3(1, 2, 3)));
   EXPECT_NEAR(engine::EulerAngles(QuaternionUtil::IntegrateRotation(start, {0, engine::kPi, 0}, 0.01f)).y, 41.8, 0.01);
+}
+
+TEST_F(CameraTest, ALossInsideAZoneDriftsToItsOwnViewUntilTheNextRun) {
+  Zone(2, 12, 20);
+  ASSERT_EQ(HeightAt(3), 20);
+  Ostrel::GameFlow::Event::OnLooseGame().Raise();
+  EXPECT_THAT(HeightAt(14), testing::AllOf(testing::Gt(4), testing::Lt(10))) << "slowly, and the exit resets nothing";
+  Wait(3);
+  EXPECT_EQ(HeightAt(14), 4);
+  Ostrel::GameFlow::Event::OnStartGame().Raise();
+  EXPECT_EQ(HeightAt(14), 10);
+  EXPECT_EQ(camera->cameraTriggerCount, 0);
+}
+
+TEST_F(CameraTest, AFloorTransitionSwingsRoundTheRightOfItsTarget) {
+  camera->Lock();
+  camera->SetLookAtTarget(agent);
+  camera->FloorTransition(2);
+  Wait(1);
+  EXPECT_LT(glm::distance(lens->Position(), Vec3(5, 10, 0)), 0.3f);
+  Wait(1.1);
+  EXPECT_LT(glm::distance(lens->Position(), Vec3(0, 10, 5)), 0.1f);
+  EXPECT_THAT(lens->Forward(), IsNear(glm::normalize(-lens->Position())));
+}
+
+TEST_F(CameraTest, ASetupIsPublishedWhileTheAgentIsInItsZone) {
+  WriteAsset("slot.yaml", "type: CameraSetupRef");
+  const auto slot = engine::Resources::Load<Ostrel::CameraSetupRef>("slot");
+  Spawn(R"({position: [0, 0, 5], BoxCollider: {isTrigger: true},
+            CameraSetupTrigger: {_cameraSetupRef: slot, _cameraSetup: {TSmooth: 2}}})");
+  HeightAt(5);
+  EXPECT_EQ(slot->Value->TSmooth, 2);
+  HeightAt(9);
+  EXPECT_FALSE(slot->Value);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "framework/data/store/data_save.h"
 #include "game/analytics/analytics_controller.h"
 #include "game/level/agent/player_path_controller.h"
+#include "game/level/camera/camera_controller.h"
 #include "game/level/characters/character_model.h"
 #include "game/level/characters/guy.h"
 #include "game/level/combat/cross_hair.h"
@@ -11,7 +12,10 @@
 #include "game/level/combat/weapon_data.h"
 #include "game/level/guards/enemy_hp_controller.h"
 #include "game/level/pages/page_flow_controller.h"
+#include "game/level/presentation/color_controller.h"
+#include "game/progression/record/global_date.h"
 #include "game/progression/wallet/wallet.h"
+#include "support/engine_test.h"
 
 namespace {
 
@@ -118,6 +122,18 @@ TEST_F(EncountersTest, ABossLivesForFourteenShotsOrItsBuildingsShare) {
   }
 }
 
+TEST_F(EncountersTest, ABossWearsOnlyThePiecesThatItsPaletteNames) {
+  engine::FindObjectOfType<ColorController>()->GetCurrentPalette()->bossCharacterMesh = "Boss3";
+  const auto boss = AddGuy("{base: characters/boss, position: [0, 0, 20]}");
+  Wait(0.1);
+  std::vector<std::string> worn;
+  for (const auto& part :
+       boss->GetComponentInChildren<CharacterModel>()->GetComponentsInChildren<engine::Transform>()) {
+    if (part->Name().starts_with("Boss")) worn.push_back(part->Name());
+  }
+  EXPECT_THAT(worn, testing::AllOf(testing::Not(testing::IsEmpty()), testing::Each("Boss3")));
+}
+
 TEST_F(EncountersTest, ArmouredGuardsToughenWithFloorsTravelledAsFarAsTheWeaponAllows) {
   for (const auto [floors, damage, lives] :
        {std::array{8, 9, 2}, {9, 9, 3}, {16, 9, 3}, {17, 9, 4}, {26, 9, 4}, {27, 9, 5}, {27, 1, 3}}) {
@@ -191,6 +207,112 @@ TEST_F(EncountersTest, OnlyAWeaponHeldDifferentlyRebuildsTheAgentWhichStillWalks
   Hold();
   Wait(3);
   EXPECT_TRUE(guard->IsDead());
+}
+
+TEST_F(EncountersTest, AnAgentBurntDuringAWeaponTrialComesHomeFacingThePlayerWithItsOwnWeapon) {
+  const auto skinner = PlayerSkinner::Instance();
+  for (const WeaponType held : {WeaponType::Gun, WeaponType::Rifle}) {
+    const auto& weapons = skinner->_weaponData;
+    MyGameController::Instance()->ResetGame();
+    GlobalDate::Instance().tryWeapon = true;
+    skinner->SetWeapon(*std::find_if(weapons.begin() + 1, weapons.end(),
+                                     [&](const auto& weapon) { return weapon->weaponType == held; }));
+    Wait(0.1);
+    EnterArena();
+    Add("{base: hazards/laser, position: [-3, 0, 3], rotation: [0, 90, 0]}");
+    Hold();
+    Wait(2);
+    Lift();
+    ASSERT_TRUE(IsShown("Ashes"));
+    GoHome();
+    const auto model = Agent<CharacterModel>();
+    EXPECT_THAT(model->weaponAnchor->GetChild(0).Name(),
+                testing::StartsWith(weapons[0]->weaponTemplate->Root()->Name()));
+    EXPECT_LT(model->GetTransform().Forward().z, -0.99f);
+    EnterArena();
+  }
+}
+
+TEST_F(EncountersTest, HoweverARunIsLeftTheHomePageIsCalmAndNothingHarmsTheAgentThere) {
+  for (const char* way : {"ResetGame", "GoHome"}) {
+    SCOPED_TRACE(way);
+    const auto guard = AddGuy("{base: characters/guard, position: [0, 0, 4]}");
+    Hold();
+    Wait(0.2);
+    ASSERT_TRUE(IsAimShown());
+    Agent<Guy>()->WillHit(1, guard->GetTransform(), 0.1f);
+    Do(std::string("call MyGameController.") + way);
+    EXPECT_FALSE(IsAimShown());
+    Wait(1);
+    Lift();
+    EXPECT_FALSE(Agent<Guy>()->IsDead());
+    EXPECT_NEAR(Walked(), 0, 0.05);
+    EXPECT_EQ(engine::FindObjectOfType<CameraController>()->_cameraSettings->Path(), "camera/views/home");
+    EnterArena();
+  }
+  Agent<Guy>()->Hit(1, engine::kForward);
+  EXPECT_TRUE(IsLost());
+}
+
+TEST_F(EncountersTest, APlainGuardHaltsOnceItHasFiredAndAnArmouredOneOnlyWhenDead) {
+  for (const auto& [kind, halts] : {std::pair{"guard", true}, {"guard_armored", false}}) {
+    SCOPED_TRACE(kind);
+    const auto guard = AddGuy(fmt::format(
+        "{{base: paths/patrol, with: {{who: characters/{}, points: [[0, 0, 6], [0, 0, 2]], time: 8}}}}", kind));
+    const auto moves = [&] {
+      Wait(0.1);
+      const Vec3 before = guard->GetTransform().Position();
+      Wait(0.5);
+      return glm::distance(before, guard->GetTransform().Position()) > 0.01f;
+    };
+    Wait(0.2);
+    EXPECT_TRUE(guard->GetComponent<engine::Animator>()->GetBool("Detect"));
+    Wait(1);
+    ASSERT_TRUE(IsLost());
+    EXPECT_EQ(moves(), !halts);
+    guard->Hit(99, engine::kForward);
+    EXPECT_FALSE(moves());
+    GoHome();
+    EnterArena();
+  }
+}
+
+TEST_F(EncountersTest, WinAndLooseZonesEndTheRunForTheAgentAlone) {
+  for (const auto& [zone, status] :
+       {std::pair{"LooseTrigger", GameFlowStatus::Loose}, {"WinTrigger", GameFlowStatus::Win}}) {
+    Add(fmt::format("{{position: [0, 1, 3], BoxCollider: {{isTrigger: true}}, {}: {{}}}}", zone));
+    Add("{position: [0, 1, 3], Rigidbody: {isKinematic: true}, SphereCollider: {}}");
+    Wait(0.2);
+    EXPECT_EQ(GameFlow::Status(), GameFlowStatus::Game);
+    Hold();
+    Wait(1);
+    Lift();
+    EXPECT_EQ(GameFlow::Status(), status);
+    GoHome();
+    Wait(2);
+    EnterArena();
+  }
+}
+
+TEST_F(EncountersTest, ABulletMarksTheWallAheadOrElseFadesAndTheWallMayGoFirst) {
+  const auto wall = Add("{layer: Obstacle, position: [5, 1, 20], BoxCollider: {size: [2, 2, 1]}}");
+  const auto fire = [&](float x) { return Add(fmt::format("{{base: effects/bullet, position: [{}, 1, 0]}}", x)); };
+  const auto hit = fire(5);
+  const auto miss = fire(-5);
+  Wait(0.15);
+  EXPECT_FALSE(hit);
+  EXPECT_TRUE(miss);
+  ASSERT_EQ(wall->GetTransform().ChildCount(), 1);
+  EXPECT_THAT(wall->GetTransform().GetChild(0).Position(), IsNear(kOrigin + Vec3(5, 1, 19.5)));
+  Wait(5.1);
+  EXPECT_FALSE(miss);
+  EXPECT_EQ(wall->GetTransform().ChildCount(), 0);
+
+  const auto late = fire(5);
+  Wait(0.04);
+  engine::Destroy(wall);
+  Wait(0.2);
+  EXPECT_FALSE(late);
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <limits>
+#include <set>
+
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/math/random.h"
@@ -168,6 +171,63 @@ TEST_F(RunTest, PalettesRepeatByBuildingAndDressItsRooms) {
   EXPECT_EQ(colors->GetCurrentPalette(), other);
   EXPECT_THAT(Stage()->GetPattern(0)->GetTransform().Find("Plant0")->GetChild(0).Name(),
               StartsWith(first->props3High->Root()->Name()));
+}
+
+TEST_F(RunTest, AnySavedProgressStartsAGameThatCanBeWon) {
+  for (const int saved : {-1, std::numeric_limits<int>::lowest(), std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(saved);
+    SaveGuideState(GUIDE_STATE::END);
+    DataSave::Set("StageNumber", saved);
+    DataSave::Set("FloorNumber", saved);
+    Restart();
+    WaitFor(HUD_STATUS::HOME);
+    Controller()->StartGame();
+    Controller()->WinGame();
+    EXPECT_GT(std::stoi(State("building")), 1);
+  }
+}
+
+TEST_F(RunTest, BuildingAfterBuildingLeavesNoPlanBehindAndTheSavedListsStayShort) {
+  BeginAt(20, 1);
+  const auto first = engine::FindObjectOfType<StageSpawnSystem>()->CurrentBuilding();
+  for (int building = 0; building < 30; ++building) {
+    Controller()->StartGame();
+    Controller()->WinGame();
+    Controller()->GoHome();
+    Wait(0.05);
+  }
+  EXPECT_FALSE(first);
+  Restart();
+  const Names saved = DataSave::Get<Names>(StageSpawnSystem::DataSaveRpuKey);
+  EXPECT_THAT(saved, testing::Not(testing::IsEmpty()));
+  EXPECT_EQ(saved.size(), std::set(saved.begin(), saved.end()).size());
+}
+
+TEST_F(PlanningTest, StageDataForgetsRoomsThatAreGoneAndDestroysTheRest) {
+  const auto stage = engine::Resources::Create<StageData>();
+  const Rooms rooms = stage->Patterns = MakeRooms({"a", "b"});
+  engine::DestroyImmediate(rooms[0]);
+  stage->Clean();
+  EXPECT_EQ(stage->Length(), 1);
+  stage->Clear();
+  RunFrames();
+  EXPECT_FALSE(rooms[1]);
+  EXPECT_EQ(stage->Length(), 0);
+}
+
+TEST_F(PlanningTest, EachCopyShowsOneChildWhateverTheFloorsSeed) {
+  std::set<std::string> seen;
+  for (int copy = 0; copy < 30; ++copy) {
+    engine::Random::Shared().Seed(1);
+    const auto choice = Spawn("{SpawnRandomOneChild: {}, children: {$item: {repeat: [a, b, c]}}}");
+    RunFrames();
+    std::string shown;
+    for (const auto* child : choice->GetTransform().Children()) {
+      if (child->Owner().ActiveSelf()) shown += child->Name();
+    }
+    seen.insert(shown);
+  }
+  EXPECT_THAT(seen, ElementsAre("a", "b", "c"));
 }
 
 }  // namespace

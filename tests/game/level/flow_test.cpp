@@ -1,19 +1,25 @@
 #include "drive/bot/play.h"
+#include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
 #include "engine/ui/label.h"
 #include "engine/ui/toggle.h"
+#include "framework/data/store/data_save.h"
 #include "game/level/agent/player_skinner.h"
 #include "game/level/characters/guy.h"
+#include "game/level/characters/guy_ui_pins.h"
 #include "game/level/elevator/floor_transition_controller.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/flow/mission_controller.h"
+#include "game/level/hud/floor_label.h"
 #include "game/level/pages/end_game_panel.h"
+#include "game/level/presentation/alarm_light.h"
 #include "game/level/presentation/audio_manager.h"
 #include "game/level/variables/variable_ref.h"
 #include "game/progression/record/game_data_manager.h"
 #include "game/progression/record/global_date.h"
 #include "game/progression/screens/ui_manager.h"
+#include "game/progression/tutorial/guide_state.h"
 #include "run_test.h"
 
 namespace {
@@ -263,6 +269,74 @@ TEST_F(GameTest, ANewPlayerFinishesTheTutorialAndABuildingByTouchesAlone) {
   EXPECT_EQ(state["floor"].AsInt(), 1);
   EXPECT_EQ(state["guide"].AsInt(), 7);
   EXPECT_GT(state["highestWeapon"].AsInt(), 2);
+}
+
+TEST_F(RunTest, ALossHidesTheWalkingTipsAndOnlyPastTheTutorialOpensTheNativeAdvert) {
+  SaveGuideState(GUIDE_STATE::FIVE);
+  StartRun();
+  ASSERT_TRUE(engine::SceneObject::Find("Walking/Hold"));
+  Controller()->LooseGame();
+  EXPECT_FALSE(engine::SceneObject::Find("Walking/Hold"));
+  EXPECT_FALSE(Do("get NativeAdManger.isOpenYs")["value"].AsBool());
+
+  Controller()->GoHome();
+  SaveGuideState(GUIDE_STATE::END);
+  Controller()->StartGame();
+  Controller()->LooseGame();
+  EXPECT_TRUE(Do("get NativeAdManger.isOpenYs")["value"].AsBool());
+}
+
+TEST_F(RunTest, NoRequestToGoHomeTakesTheFloorFromUnderARidingAgent) {
+  BeginAt(1, 1, kEmptyFloor);
+  StartRun();
+  WalkToElevator();
+  Wait(1.1);
+  Controller()->GoHome();
+  Tap("Panel/Continue");
+  Wait(2);
+  EXPECT_EQ(State("floor"), "2");
+  StartRun();
+  WalkUntil([] { return Agent().GetTransform().Position().z > 3; });
+}
+
+TEST_F(RunTest, TheBossAnnouncementGoesWithItsRun) {
+  BeginAt(1, 10);
+  StartRun();
+  WalkUntil(IsWalkLocked);
+  Wait(1);
+  ASSERT_TRUE(Shows("BOSS"));
+  Controller()->LooseGame();
+  Wait(1);
+  EXPECT_FALSE(Shows("BOSS"));
+  EXPECT_TRUE(IsWalkLocked());
+}
+
+TEST_F(RunTest, TheHudMarksTheFloorsAndTheAlarmLastsFromALossToTheNextFloor) {
+  BeginAt(1, 4);
+  StartRun();
+  Wait(1);
+  const auto labels = engine::FindObjectsOfType<FloorLabel>();
+  std::string row;
+  for (const auto& label : labels) row += "-ox"[static_cast<int>(label->State())];
+  EXPECT_EQ(row, "xxxo------");
+  EXPECT_NEAR(engine::FindObjectOfType<GuyUiPins>()->GetTransform().Position().y,
+              labels.at(3)->GetTransform().Position().y, 0.5);
+
+  const auto alarm = engine::FindObjectOfType<AlarmLight>()->GetComponent<engine::Animator>();
+  Controller()->LooseGame();
+  EXPECT_TRUE(alarm->GetBool("Alarm"));
+  Controller()->GoHome();
+  EXPECT_FALSE(alarm->GetBool("Alarm"));
+}
+
+TEST_F(RunTest, AStartCountsOneFloorTravelledAndSoDoesEveryHomePage) {
+  using Corvana::Services::CustomUserData::DataSave;
+  BeginAt(1, 1);
+  Wait(1);
+  EXPECT_EQ(DataSave::Get<int>("stageTraveled"), 1);
+  StartRun();
+  Controller()->ResetGame();
+  EXPECT_EQ(DataSave::Get<int>("stageTraveled"), 2);
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(HackingTest, TheHintHandSweepsBetweenTheButtonsAndComesLaterForAVeteran) 
 
 TEST_F(HackingTest, NothingOfAPhaseOutlivesItsRun) {
   BeginAt(1, 3, {"rooms/hacking/two_doors", "rooms/end"});
-  for (const char* ending : {"LooseGame", "ResetGame"}) {
+  for (const char* ending : {"LooseGame", "ResetGame", "WinGame"}) {
     SCOPED_TRACE(ending);
     StartRun();
     WalkUntil(IsWalkLocked);

@@ -2,6 +2,7 @@
 
 #include "actor_test.h"
 #include "engine/animation/bezier_path.h"
+#include "engine/render/sprite_renderer.h"
 #include "game/level/paths/path_portion.h"
 #include "game/level/paths/patrol.h"
 #include "game/level/paths/simple_path.h"
@@ -89,6 +90,33 @@ TEST_F(PathsTest, PortionsFindADistanceInEitherDirection) {
   EXPECT_NEAR(first->GetDistancePathAtDistance(9), 4, 1e-3);
   EXPECT_FALSE(second->GetPathAtDistance(-5));
   EXPECT_EQ(second->GetDistancePathAtDistance(-5), 0);
+}
+
+TEST_F(PathsTest, DotsAreRecolouredInTurnEvenIfSomeOfThemOrThePathGoMeanwhile) {
+  const auto path = SpawnA<SimplePath>("{base: paths/walk, with: {points: [[0, 0, 0], [0, 0, 9]]}}");
+  std::vector<engine::Ref<engine::SpriteRenderer>> dots;
+  for (int i = 0; i < 12; ++i) path->AddDisplayElement(dots.emplace_back(Make<engine::SpriteRenderer>())->Owner());
+  path->ChangeColor(engine::kBlack);
+  engine::Destroy(dots[1]->Owner());
+  Wait(0.15);
+  engine::Destroy(path->Owner());
+  Wait(1);
+  EXPECT_EQ(dots[2]->GetColor(), engine::kBlack);
+  EXPECT_NE(dots.back()->GetColor(), engine::kBlack);
+}
+
+TEST_F(PathsTest, TheTestFollowerWalksAUnitASecondToTheEnd) {
+  const auto walker = Spawn(R"(
+children:
+  Path: {base: paths/walk, with: {points: [[0, 0, 0], [0, 0, 3]]}}
+  Walker: {TestPathFollower: {_path: ../Path}}
+)")
+                          ->GetTransform()
+                          .Find("Walker");
+  Wait(2);
+  EXPECT_NEAR(walker->Position().z, 2, 0.05);
+  Wait(2);
+  EXPECT_EQ(walker->Position().z, 3);
 }
 
 }  // namespace

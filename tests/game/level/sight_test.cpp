@@ -1,4 +1,6 @@
 #include "actor_test.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "game/level/sight/view_mesh_generator.h"
 
@@ -60,6 +62,23 @@ TEST_F(SightTest, ACoverableShowsOnlyWhileAFieldOfViewSeesIt) {
     Wait(0.25);
     EXPECT_EQ(thing->Enabled(), seen) << engine::ToJson(at);
   }
+}
+
+TEST_F(SightTest, TheTesterRemakesItsConeEveryFrameAndDestroysOnlyItsOwnMeshes) {
+  const auto holder = SpawnA<engine::MeshRenderer>(
+      "{MeshRenderer: {}, ViewMeshTester: {meshResolution: 0.2, meshRadius: 4, meshWidth: 60}}");
+  const auto given = engine::Mesh::Create();
+  holder->SetSharedMesh(given);
+  RunFrames();
+  const auto first = holder->SharedMesh();
+  EXPECT_EQ(first->VertexCount(), 14);
+  RunFrames();
+  const auto last = holder->SharedMesh();
+  EXPECT_FALSE(first);
+  engine::Destroy(holder->Owner());
+  RunFrames();
+  EXPECT_FALSE(last);
+  EXPECT_TRUE(given);
 }
 
 }  // namespace

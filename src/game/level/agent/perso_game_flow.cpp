@@ -29,14 +29,17 @@ void PersoGameFlow::OnWake() {
   _stageController = LevelDesign::StageController::Instance();
 
   GameFlow::Event::OnStartGame().Add(this, &PersoGameFlow::OnStartGame);
+  GameFlow::Event::BeforeGoHome().Add(this, &PersoGameFlow::OnEndGame);
   GameFlow::Event::BeforeGoHome().Add(this, &PersoGameFlow::InitForStage);
   GameFlow::Event::OnWinGame().Add(this, &PersoGameFlow::OnEndGame);
-  GameFlow::Event::OnWinGame().Add(this, &PersoGameFlow::OnFloorPassed);
+  GameFlow::Event::OnWinGame().Add(this, &PersoGameFlow::LeavePlay);
   GameFlow::Event::OnLooseGame().Add(this, &PersoGameFlow::OnEndGame);
   _stageController->AfterFloorSpawn.Add(this, &PersoGameFlow::AfterFloorSpawn);
   _stageController->OnStartHackingPhase.Add(this, &PersoGameFlow::StartHackingPhase);
   _stageController->OnStopHackingPhase.Add(this, &PersoGameFlow::StopHackingPhase);
-  UI::PageFlowController::Instance()->OnDispElevator.Add(this, &PersoGameFlow::OnFloorPassed);
+  UI::PageFlowController::Instance()->OnDispElevator.Add(this, &PersoGameFlow::LeavePlay);
+  UI::PageFlowController::Instance()->OnDispHome.Add(this, &PersoGameFlow::LeavePlay);
+  _guy->SetOutOfPlay(GameFlow::Status() != GameFlowStatus::Game);
 }
 
 void PersoGameFlow::OnStart() {
@@ -45,6 +48,7 @@ void PersoGameFlow::OnStart() {
 }
 
 void PersoGameFlow::OnStartGame() {
+  _guy->SetOutOfPlay(false);
   _persoInput->SetIsHolding(false);
   _playerPathController->Unlock();
   _playerShooter->Unlock();
@@ -56,7 +60,7 @@ void PersoGameFlow::OnEndGame() {
   StandDown();
 }
 
-void PersoGameFlow::OnFloorPassed() {
+void PersoGameFlow::LeavePlay() {
   _guy->SetOutOfPlay(true);
   StandDown();
 }
@@ -75,7 +79,6 @@ void PersoGameFlow::InitForStage() {
 
 void PersoGameFlow::AfterFloorSpawn() {
   _guy->SetIsDead(false);
-  _guy->SetOutOfPlay(false);
   _playerPathFollower->Reset();
   _playerPathFollower->SetCurrentPath(_stageController->GetPattern(0)->GetStartPath());
 }

@@ -30,7 +30,8 @@ class PersoGameFlow final : public engine::Behaviour {
 
   void OnStartGame();
   void OnEndGame();
-  void OnFloorPassed();
+  /// Until the next run starts. A death outside a run would lose nothing, and that run would begin with a corpse.
+  void LeavePlay();
   void InitForStage();
   void AfterFloorSpawn();
   void StartHackingPhase();
@@ -38,8 +39,7 @@ class PersoGameFlow final : public engine::Behaviour {
   void OnDead(engine::Vec3 hitDirection);
   void StandDown();
 
-  engine::Ref<engine::SceneObject>
-      _reach;  ///< The outline of the weapon's reach, shown only while the agent may shoot.
+  engine::Ref<engine::SceneObject> _reach;  ///< The outline of the weapon's reach, shown while the agent may shoot.
   engine::Ref<PersoInput> _persoInput;
   engine::Ref<Guy> _guy;
   engine::Ref<PlayerShooter> _playerShooter;

@@ -12,6 +12,7 @@ class PlayerDeath final : public engine::Behaviour {
   static void Describe(engine::TypeBuilder<PlayerDeath>& type);
 
   void OnCameraDeath();
+  /// Deactivates the body, and the next floor is spawned before it is back: look for it with `Inactive::Include`.
   void OnLaserDeath();
 
  private:

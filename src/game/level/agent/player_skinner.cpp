@@ -67,7 +67,7 @@ void PlayerSkinner::EquipSkin(int id) {
 
 void PlayerSkinner::ReplaceModels(const SkinModel& skin) {
   const auto model = [this]() -> engine::Transform& {
-    return _currentPlayer->GetComponentInChildren<CharacterAnimations>()->GetTransform();
+    return _currentPlayer->GetComponentInChildren<CharacterAnimations>(engine::Inactive::Include)->GetTransform();
   };
   const engine::Quat heading = model().Rotation();
   // Destruction waits for the end of the frame; until then the two agents must not both be seen or touch triggers.

@@ -18,7 +18,7 @@ class Guy final : public engine::Behaviour {
   /// A revival raises `OnAlive` before the flag is stored.
   void SetIsDead(bool dead);
 
-  /// Out of play, nobody picks this guy and hits pass through: the agent, once its floor is passed.
+  /// Out of play, nobody picks this guy and hits pass through: the agent, between runs.
   bool IsOutOfPlay() const { return _isOutOfPlay; }
   void SetOutOfPlay(bool out);
 

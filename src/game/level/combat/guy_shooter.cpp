@@ -46,7 +46,7 @@ void GuyShooter::OnWake() {
 
 void GuyShooter::SetWeapon(engine::Ref<WeaponData> weapon) {
   Weapon = weapon;
-  if (const auto model = GetComponentInChildren<CharacterModel>()) model->SetWeapon(*Weapon);
+  if (const auto model = GetComponentInChildren<CharacterModel>(engine::Inactive::Include)) model->SetWeapon(*Weapon);
 }
 
 void GuyShooter::OnUpdate() {

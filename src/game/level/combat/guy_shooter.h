@@ -50,8 +50,8 @@ class GuyShooter final : public engine::Behaviour {
   engine::Ref<WeaponData> Weapon;
 
   engine::Event<engine::Ref<Guy>> OnFindTarget;
-  engine::Event<engine::Ref<Guy>>
-      OnLostTarget;  ///< Follows every shot too. The handle is dead when the target was destroyed.
+  /// Follows every shot too. The handle is dead when the target was destroyed.
+  engine::Event<engine::Ref<Guy>> OnLostTarget;
   engine::Event<engine::Ref<Guy>> OnTargetAimed;
   engine::Event<int, engine::Ref<Guy>> OnShoot;  ///< With the damage.
 

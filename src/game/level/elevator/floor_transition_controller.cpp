@@ -74,7 +74,7 @@ void FloorTransitionController::AfterFloorSpawn() {
   _endElevator = _stageController->GetEndElevator();
   if (_endElevator) _endElevator->SetFloorIndex(_currentFloorId->Value);
 
-  if (const auto model = _playerInput->GetComponentInChildren<CharacterAnimations>()) {
+  if (const auto model = _playerInput->GetComponentInChildren<CharacterAnimations>(engine::Inactive::Include)) {
     model->GetTransform().LookAt(model->GetTransform().Position() - engine::kForward);
   }
 }

@@ -14,6 +14,9 @@ namespace Ostrel::LevelDesign {
 inline constexpr int kFloorsPerBuilding = 10;
 inline constexpr int kBossFloor = kFloorsPerBuilding - 1;  ///< An index, from 0.
 
+/// Floors counted across buildings. All three numbers count from 1.
+constexpr int LevelNumber(int building, int floor) { return (building - 1) * kFloorsPerBuilding + floor; }
+
 /// A floor's rooms in walking order: templates in a plan, or the copies of a spawned floor.
 struct StageFloor {
   static void Describe(engine::TypeBuilder<StageFloor>& type);

@@ -17,12 +17,11 @@ engine::Ref<RoomPattern> TakeRandomRoom(Rooms& rooms) {
 }
 
 void RoomPool::Load() {
-  _used = DataSave::Get<Names>(_saveKey, {});
-  std::ranges::sort(_used);
-  _used.erase(std::unique(_used.begin(), _used.end()), _used.end());
+  const auto saved = DataSave::Get<std::vector<std::string>>(_saveKey, {});
+  _used = Names(saved.begin(), saved.end());
 }
 
-void RoomPool::Save() const { DataSave::Set(_saveKey, _used); }
+void RoomPool::Save() const { DataSave::Set(_saveKey, std::vector(_used.begin(), _used.end())); }
 
 void RoomPool::SetEligible(Rooms rooms) {
   _available = _eligible = std::move(rooms);
@@ -39,11 +38,11 @@ engine::Ref<RoomPattern> RoomPool::Draw() {
   return room;
 }
 
-void RoomPool::NoteDrawn(const RoomPattern& room) { _drawn.push_back(room.Name()); }
+void RoomPool::NoteDrawn(const RoomPattern& room) { _drawn.insert(room.Name()); }
 
 void RoomPool::CompleteBuilding() {
   if (std::exchange(_shouldResetUsed, false)) _used.clear();
-  _used.insert(_used.end(), _drawn.begin(), _drawn.end());
+  _used.insert(_drawn.begin(), _drawn.end());
   Withdraw(_drawn);
   if (!_available.empty()) return;
 
@@ -56,7 +55,7 @@ void RoomPool::CompleteBuilding() {
 }
 
 void RoomPool::Withdraw(const Names& names) {
-  std::erase_if(_available, [&](const auto& room) { return std::ranges::find(names, room->Name()) != names.end(); });
+  std::erase_if(_available, [&](const auto& room) { return names.contains(room->Name()); });
 }
 
 }  // namespace Ostrel::LevelDesign

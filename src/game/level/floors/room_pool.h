@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,7 @@ class RoomPool {
   void CompleteBuilding();
 
  private:
-  using Names = std::vector<std::string>;
+  using Names = std::set<std::string>;
 
   void Withdraw(const Names& names);
 

@@ -15,6 +15,7 @@ using Corvana::Services::CustomUserData::DataSave;
 
 constexpr const char* kBuildingKey = "StageNumber";
 constexpr const char* kFloorKey = "FloorNumber";
+constexpr int kLargestSavedIndex = 10'000'000;  // Beyond any player's reach, and short of overflowing a level number.
 }  // namespace
 
 void StageController::Describe(engine::TypeBuilder<StageController>& type) {
@@ -41,8 +42,9 @@ void StageController::InstantiateSingleton() {
 }
 
 void StageController::Init() {
-  SetBuildingReached(DataSave::Get<int>(kBuildingKey, 0));
-  SetCurrentFloorId(DataSave::Get<int>(kFloorKey, 0));
+  // No room may be drawn for a building before the first.
+  SetBuildingReached(std::clamp(DataSave::Get<int>(kBuildingKey, 0), 0, kLargestSavedIndex));
+  SetCurrentFloorId(std::clamp(DataSave::Get<int>(kFloorKey, 0), -kLargestSavedIndex, kLargestSavedIndex));
   BuildingIsRunning->Value = BuildingIsComplete->Value = false;
   _spawnSystem->Init();
   PlanBuilding();

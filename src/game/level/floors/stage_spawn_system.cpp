@@ -85,7 +85,11 @@ void StageSpawnSystem::UpdateUsedPatterns() {
 
 engine::Ref<Building> StageSpawnSystem::GetBuilding(int buildingIndex) {
   const bool isHandMade = buildingIndex >= 0 && buildingIndex < std::ssize(_staticStage) && _staticStage[buildingIndex];
-  return isHandMade ? _staticStage[buildingIndex] : GenerateStageFromSeed(buildingIndex);
+  if (isHandMade) return _staticStage[buildingIndex];
+
+  engine::Destroy(_generatedBuilding);
+  _generatedBuilding = GenerateStageFromSeed(buildingIndex);
+  return _generatedBuilding;
 }
 
 engine::Ref<Building> StageSpawnSystem::GenerateStageFromSeed(int seed) {

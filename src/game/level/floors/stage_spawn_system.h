@@ -26,7 +26,7 @@ class StageSpawnSystem final : public engine::Behaviour {
   /// Works out which rooms the building of that index may draw.
   void SetupSortedPatternsList(int stageId);
 
-  /// The hand-made building of that index if there is one, else a generated one.
+  /// The hand-made building of that index if there is one, else a generated one, which replaces the last.
   engine::Ref<Building> GetBuilding(int buildingIndex);
   engine::Ref<Building> GenerateStageFromSeed(int seed);
   Rooms GenerateFloor(bool isLast, bool isHack, bool haveKey = false, int seed = 0);
@@ -82,6 +82,7 @@ class StageSpawnSystem final : public engine::Behaviour {
   RoomPool _tensionPatterns{DataSaveTpuKey, RoomPool::Forget::AtOnce};
   RoomPool _releasePatterns{DataSaveRpuKey, RoomPool::Forget::AtNextCompletion};
   Rooms _availableHackPatterns;
+  engine::Ref<Building> _generatedBuilding;
   engine::Ref<Building> _currentBuilding;
   int _tensionWeight = 0;  ///< The tension meter: neither saved nor ever reset.
   bool _keyGottenAtThisStage = false;

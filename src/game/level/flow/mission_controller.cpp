@@ -48,7 +48,10 @@ void MissionController::OnStart() {
   SetMissionData(_currentBuildingId->Value);
 }
 
-void MissionController::InitCurrentMission() { CurrentMission = engine::Resources::Create<MissionOrderData>(); }
+void MissionController::InitCurrentMission() {
+  engine::Destroy(CurrentMission);
+  CurrentMission = engine::Resources::Create<MissionOrderData>();
+}
 
 void MissionController::SetMissionData(int seed) {
   engine::Random& random = engine::Random::Shared();

@@ -77,7 +77,7 @@ void MyGameController::Init() {
 }
 
 void MyGameController::GoHome() {
-  if (GameFlow::Status() == GameFlowStatus::Home) return;
+  if (GameFlow::Status() == GameFlowStatus::Home || IsHandingOver()) return;
   GameFlow::Event::GoHome();
   UIManager::Instance()->HideSkipButton();
 }
@@ -103,9 +103,12 @@ void MyGameController::ResetGame() {
   if (IsFloorUndecided()) GameFlow::Event::RestGame();
 }
 
+bool MyGameController::IsHandingOver() const {
+  return _floorTransitionController && _floorTransitionController->IsHandingOver();
+}
+
 bool MyGameController::IsFloorUndecided() const {
-  const bool passed = _floorTransitionController && _floorTransitionController->IsHandingOver();
-  return GameFlow::Status() == GameFlowStatus::Game && !passed;
+  return GameFlow::Status() == GameFlowStatus::Game && !IsHandingOver();
 }
 
 }  // namespace Ostrel

@@ -18,7 +18,8 @@ class PageFlowController;
 }
 
 /// The root of the game scene. It wakes first and registers the scene's controllers, initialises them in a fixed order,
-/// and is then the only way to start or end a run. A request that does not fit the run's status is dropped.
+/// and is then the only way to start or end a run. A request that does not fit the run's status is dropped,
+/// and so is every request during the elevator hand-over: a floor is lost or passed, never both.
 class MyGameController final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<MyGameController>& type);
@@ -31,13 +32,13 @@ class MyGameController final : public engine::Behaviour {
   void StartGame();
   void WinGame();
 
-  /// Also dropped once the agent has reached the elevator: a floor is lost or passed, never both.
   void LooseGame();
   void ResetGame();
 
  private:
   void OnWake() override;
   void OnStart() override;
+  bool IsHandingOver() const;
   bool IsFloorUndecided() const;
 
   /// A scene may lack any of them.

@@ -30,8 +30,8 @@ void StageCounter::Describe(engine::TypeBuilder<StageCounter>& type) {
 
 engine::Routine StageCounter::WaitOneFrame() {
   co_await engine::NextFrame{};
-  const int last = _currentBuildingId->Value * LevelDesign::kFloorsPerBuilding;
-  const int level = last - LevelDesign::kFloorsPerBuilding + _currentFloorId->Value;
+  const int level = LevelDesign::LevelNumber(_currentBuildingId->Value, _currentFloorId->Value);
+  const int last = LevelDesign::LevelNumber(_currentBuildingId->Value, LevelDesign::kFloorsPerBuilding);
   _stageText->SetText(fmt::format("{} {}/{}", engine::ToUpper(engine::Localization::Translate("Level")), level, last));
 }
 

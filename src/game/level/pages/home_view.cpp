@@ -16,18 +16,22 @@ void HomeView::Describe(engine::TypeBuilder<HomeView>& type) {
 }
 
 void HomeView::OnWake() {
-  UI::PageFlowController::Instance()->OnDispHome.Add(this, &HomeView::Apply);
-  // The camera resets itself on the way home, possibly after the page has shown.
-  GameFlow::Event::AfterGoHome().Add(this, &HomeView::Apply);
+  UI::PageFlowController::Instance()->OnDispHome.Add(this, &HomeView::OnDispHome);
   GameFlow::Event::OnStartGame().Add(this, &HomeView::OpenLanding);
 }
 
-void HomeView::Apply() {
+void HomeView::OnDispHome() {
+  _landing->SetBool(kOpen, false);
+  _isCameraDue = true;
+}
+
+// Late, because the camera resets itself on the way home, possibly after the page has shown.
+void HomeView::OnLateUpdate() {
+  if (!std::exchange(_isCameraDue, false) || GameFlow::Status() != GameFlowStatus::Home) return;
   const auto camera = engine::FindObjectOfType<CameraController>();
   camera->SetSettings(_settings);
   camera->SnapPosition();
   camera->SnapRotation();
-  _landing->SetBool(kOpen, false);
 }
 
 void HomeView::OpenLanding() { _landing->SetBool(kOpen, true); }

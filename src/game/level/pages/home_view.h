@@ -18,11 +18,13 @@ class HomeView final : public engine::Behaviour {
 
  private:
   void OnWake() override;
-  void Apply();
+  void OnLateUpdate() override;
+  void OnDispHome();
   void OpenLanding();
 
   engine::Ref<CameraSettings> _settings;
   engine::Ref<engine::Animator> _landing;
+  bool _isCameraDue = false;
 };
 
 }  // namespace Ostrel

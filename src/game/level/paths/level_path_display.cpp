@@ -17,7 +17,6 @@ namespace Ostrel {
 
 namespace {
 
-constexpr engine::Color kChosenColor{1.0f, 1.0f, 1.0f, 0.8f};
 constexpr engine::Color kUnchosenColor{0.87f, 0.87f, 0.87f, 0.3f};
 constexpr float kZoneLookAhead = 0.56f;
 constexpr float kIconMargin = 0.5f;  // Left clear on either side of an icon.
@@ -36,10 +35,7 @@ void LevelPathDisplay::Describe(engine::TypeBuilder<LevelPathDisplay>& type) {
       .Operation("DisplayPath", &LevelPathDisplay::DisplayPath);
 }
 
-void LevelPathDisplay::OnWake() {
-  if (!_stageController) _stageController = LevelDesign::StageController::Instance();
-  _stageController->AfterFloorSpawn.Add(this, &LevelPathDisplay::AfterFloorSpawn);
-}
+void LevelPathDisplay::OnWake() { _stageController->AfterFloorSpawn.Add(this, &LevelPathDisplay::AfterFloorSpawn); }
 
 void LevelPathDisplay::AfterFloorSpawn() {
   RemoveCurrentSprites();

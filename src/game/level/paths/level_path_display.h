@@ -30,6 +30,9 @@ class LevelPathDisplay final : public engine::Behaviour {
     std::vector<engine::Ref<SimplePath>> paths;
   };
 
+  /// Of the dots on a path that the agent will walk.
+  static constexpr engine::Color kChosenColor{1.0f, 1.0f, 1.0f, 0.8f};
+
   static void Describe(engine::TypeBuilder<LevelPathDisplay>& type);
 
   void RemoveCurrentSprites();
@@ -47,7 +50,7 @@ class LevelPathDisplay final : public engine::Behaviour {
   void SpawnHackIcon(SimplePath& path, float distance, engine::Color color);
   void Lay(engine::SceneObject& element, SimplePath& path, float distance, engine::Color color);
 
-  engine::Ref<LevelDesign::StageController> _stageController;  ///< The registered one when left empty.
+  engine::Ref<LevelDesign::StageController> _stageController;
   engine::Ref<engine::Template> _lineTemplate;
   engine::Ref<engine::Template> _pathLineHackIcon;
   engine::Ref<engine::Transform> _pathLine;  ///< Parent of the dots.

@@ -98,7 +98,10 @@ void FieldOfView::DrawFieldOfView() {
   if (meshResolution <= 0) return;
   const engine::Transform& eye = GetTransform();
   const engine::RayFan fan(eye.Position(), viewRadius, obstacleMask);
-  const auto cast = [&](float angle) { return FindObstacles(fan, angle); };
+  const auto cast = [&](float angle) {
+    const ObstacleInfo found = FindObstacles(fan, angle);
+    return Ostrel::ViewOutline::Ray{found.hit, found.point, found.dst, found.angle};
+  };
 
   _outline.vertices.assign(1, eye.Position());
   Ostrel::ViewOutline::Trace(engine::EulerAngles(eye.Rotation()).y - viewAngle / 2.0f,

@@ -20,7 +20,14 @@ class FogProjector;
 /// What the agent can see, as a mesh for the fog and as a list of objects for `FogCoverable`.
 class FieldOfView final : public engine::Behaviour {
  public:
-  using ObstacleInfo = Ostrel::ViewOutline::Ray;  ///< Its angle is a world heading.
+  /// Where one ray of the view ends.
+  struct ObstacleInfo {
+    bool hit = false;
+    engine::Vec3 point{};  ///< Pushed `viewDepth` into a wall, or that much short of the full radius.
+    float dst = 0.0f;
+    float angle = 0.0f;  ///< A world heading, in degrees.
+  };
+
   using EdgeInfo = Ostrel::ViewOutline::Edge;
   using TargetsVisibilityChange = engine::Event<const std::vector<engine::Ref<engine::Transform>>&>;
 

@@ -20,9 +20,11 @@ void ViewMeshTester::OnStart() {
 }
 
 void ViewMeshTester::OnUpdate() {
-  engine::Destroy(_meshFilter->SharedMesh());
-  _meshFilter->SetSharedMesh(
-      ViewMeshGenerator::GenerateViewMesh(GetTransform(), meshResolution, meshRadius, meshWidth, obstacleMask));
+  engine::Destroy(_mesh);
+  _mesh = ViewMeshGenerator::GenerateViewMesh(GetTransform(), meshResolution, meshRadius, meshWidth, obstacleMask);
+  _meshFilter->SetSharedMesh(_mesh);
 }
+
+void ViewMeshTester::OnDestroy() { engine::Destroy(_mesh); }
 
 }  // namespace Ostrel

@@ -4,6 +4,7 @@
 #include "engine/scene/layers.h"
 
 namespace engine {
+class Mesh;
 class MeshRenderer;
 }  // namespace engine
 
@@ -22,8 +23,10 @@ class ViewMeshTester final : public engine::Behaviour {
  private:
   void OnStart() override;
   void OnUpdate() override;
+  void OnDestroy() override;
 
   engine::Ref<engine::MeshRenderer> _meshFilter;
+  engine::Ref<engine::Mesh> _mesh;  ///< The one made last.
 };
 
 }  // namespace Ostrel

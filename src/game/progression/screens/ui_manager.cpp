@@ -51,7 +51,6 @@ constexpr float kToastEndY = 300;
 constexpr float kToastEndAlpha = 0.3f;
 
 constexpr float kRewardCountUpSeconds = 0.13f;
-constexpr int kFloorsPerBuilding = 10;
 
 constexpr char kEnterKey[] = "levelEnter";
 constexpr char kFinishKey[] = "levelFinish";
@@ -59,7 +58,8 @@ constexpr char kFailKey[] = "levelFail";
 
 int LevelNumber() {
   const auto stage = Ostrel::LevelDesign::StageController::Instance();
-  return (stage->BuildingReachedPublicFormatRef->Value - 1) * kFloorsPerBuilding + stage->CurrentFloorIdRef->Value;
+  return Ostrel::LevelDesign::LevelNumber(stage->BuildingReachedPublicFormatRef->Value,
+                                          stage->CurrentFloorIdRef->Value);
 }
 
 std::string LevelName(int level) { return fmt::format("L_{}", level); }
