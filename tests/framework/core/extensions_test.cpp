@@ -1,3 +1,5 @@
+#include <set>
+
 #include "../framework_test.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
@@ -234,6 +236,12 @@ TEST_F(ExtensionsTest, ABundleAnswersForItsNamesWhateverTheirType) {
   EXPECT_TRUE(AssetBundleExtensions::TryGetObject(bundle, "note", text) && text);
   EXPECT_TRUE(AssetBundleExtensions::TryGetObject(bundle, "note", clip) && !clip);
   EXPECT_FALSE(AssetBundleExtensions::TryGetObject(bundle, "other", text) || text);
+
+  std::optional<engine::Promise<engine::Ref<engine::Asset>>> request;
+  ASSERT_TRUE(AssetBundleExtensions::TryGetObjectAsync(bundle, "note", request));
+  RunFrames(2);
+  EXPECT_EQ(request->GetValue().As<engine::TextAsset>()->text, "hi");
+  EXPECT_FALSE(AssetBundleExtensions::TryGetObjectAsync(bundle, "other", request) || request);
 }
 
 TEST_F(ExtensionsTest, ThePointerIsOverAButtonOnlyWhileThatIsActive) {
@@ -273,6 +281,111 @@ AdjustGridLayoutCellSize:
   };
   EXPECT_THAT(cellSize("false"), IsNear(Vec2(200, 100)));
   EXPECT_THAT(cellSize("true"), IsNear(Vec2(100, 50)));
+}
+
+TEST_F(ExtensionsTest, RandomPicksReachEveryElementAndOnlySomeUseTheSharedGenerator) {
+  const std::vector<Side> sides = EnumUtils::GetEnumValues(Side::Left);
+  const std::tuple<const char*, bool, std::function<Side()>> picks[] = {
+      {"array", true, [&] { return ArrayExtension::Random(sides); }},
+      {"sequence", true, [&] { return IEnumerableExtensions::GetRandomElement(sides); }},
+      {"enumeration", true, EnumUtils::RandomElement<Side>},
+      {"list", false, [&] { return ListExtension::RandomElement(sides); }},
+      {"shuffle", false, [&] { return ArrayExtension::First(ListExtension::Shuffled(sides)); }},
+  };
+  for (const auto& [name, usesShared, pick] : picks) {
+    engine::Random before = engine::Random::Shared();
+    std::set<Side> seen;
+    for (int i = 0; i < 60; ++i) seen.insert(pick());
+    EXPECT_EQ(seen.size(), 3u) << name;
+    EXPECT_EQ(engine::Random::Shared().NextBits() != before.NextBits(), usesShared) << name;
+  }
+
+  const std::vector<int> none;
+  EXPECT_EQ(ArrayExtension::Random(none) + IEnumerableExtensions::GetRandomElement(none), 0);
+  EXPECT_THROW(ListExtension::RandomElement(none), std::out_of_range);
+}
+
+TEST_F(ExtensionsTest, CollectionsAreSearchedJoinedAndPrinted) {
+  std::array<std::string, 2> array = {"a", "b"};
+  EXPECT_EQ(ArrayExtension::IndexOf(array, "b"), 1);
+  EXPECT_EQ(ArrayExtension::IndexOf(array, "c"), -1);
+  const std::vector<std::string> list = IEnumerableExtensions::Add(array, "c");
+  EXPECT_TRUE(ListExtension::IsInRange(list, 2) && !ListExtension::IsInRange(list, 3));
+  EXPECT_THAT(ListExtension::GetFirstXItem(list, 2), ElementsAre("a", "b"));
+  EXPECT_EQ(EnumUtils::LoopElement<Side>(5), EnumUtils::GetValuesAsList<Side>().back());
+
+  ArrayExtension::Print(array, true);
+  ListExtension::Print(std::vector<std::optional<int>>{1, {}});
+  EXPECT_TRUE(Logged("[2]: a, b") && Logged("[2]:\n\t1,\n\t"));
+  ArrayExtension::Shuffle(array);
+  EXPECT_THAT(array, testing::UnorderedElementsAre("a", "b"));
+
+  std::map<int, std::vector<int>> lists = {{1, {1}}, {2, {2}}};
+  DictionnaryExtensions::Add(lists, {{2, {5}}, {3, {6}}}, /*replace=*/true);
+  EXPECT_THAT(lists[2], ElementsAre(5));
+  DictionnaryExtensions::DeepClear(lists);
+  EXPECT_THAT(lists, testing::AllOf(testing::SizeIs(3), testing::Each(testing::Pair(testing::_, testing::IsEmpty()))));
+}
+
+TEST(Collections, EveryKindOfValueParsesOrIsRefused) {
+  const auto read = []<class T>(const char* text, T result) {
+    return StringExtensions::TryParse(text, result) ? TextOf(result) : "refused";
+  };
+  EXPECT_EQ(read(" True", false), "true");
+  EXPECT_EQ(read("yes", false), "refused");
+  EXPECT_EQ(read("-1", 7u), "0");
+  EXPECT_EQ(read("300", std::uint8_t()), "255");
+  EXPECT_EQ(read("-1e99", 0.0f), TextOf(std::numeric_limits<float>::lowest()));
+  EXPECT_EQ(read("2.5", 0.0), "2.5");
+  EXPECT_EQ(read("5", Side()), "Right");
+  EXPECT_EQ(read("Up", Side()), "refused");
+  EXPECT_EQ(read(" a ", std::string()), " a ");
+  EXPECT_EQ(read("1", Vec2()), "refused");
+  EXPECT_EQ(StringExtensions::Parse<Vec2>("1"), Vec2(0));
+}
+
+TEST_F(ExtensionsTest, ResettingAndCopyingWorkInTheWorldButScaleLocally) {
+  using namespace TransformUtils;
+  const auto parent = Spawn("{position: [1, 2, 3], rotation: [0, 90, 0], scale: 2, children: {C: {scale: 3}}}");
+  const auto child = parent->GetTransform().Find("C");
+  SetLocalPosition(child, kKeep, 1);
+  SetPosition(child, 5);
+  SetRotation(child, 10);
+  const engine::Ref<engine::Transform> other = Spawn("{}")->GetTransform();
+  ApplyFrom(other, child);
+  EXPECT_THAT(other->Position(), IsNear(Vec3(5, 4, 3)));
+  EXPECT_THAT(ToVector(other->Rotation()), IsNear(Vec3(10, 90, 0)));
+  EXPECT_THAT(other->LocalScale(), IsNear(Vec3(3)));
+
+  Reset(child);
+  EXPECT_THAT(child->Position(), IsNear(Vec3(0)));
+  EXPECT_THAT(child->LocalEulerAngles(), IsNear(Vec3(0, 270, 0)));
+  EXPECT_THAT(child->LocalScale(), IsNear(Vec3(1)));
+}
+
+TEST_F(ExtensionsTest, ObjectsTellWhatTheyCarryAndWhetherTheyBelongToTheScene) {
+  const auto ledger = Make<Ledger>();
+  const engine::Ref<engine::SceneObject> object = ledger->Owner();
+  EXPECT_TRUE(SceneObjectUtils::HasComponent<Ledger>(object) && SceneObjectUtils::HasComponent<Ledger>(ledger));
+  EXPECT_FALSE(SceneObjectUtils::HasComponent<engine::Animator>(ledger));
+  for (const auto& [flags, belongs] : {std::pair{0, true}, {8, false}, {9, true}, {61, false}}) {
+    object->SetHideFlags(flags);
+    EXPECT_EQ(SceneObjectExtensions::IsSceneObject(object), belongs) << flags;
+  }
+  engine::DestroyImmediate(object);
+  SceneObjectExtensions::SetActiveIfNeeded(object, false);
+  EXPECT_TRUE(BehaviourExtensions::IsDestroyed(ledger));
+}
+
+TEST_F(ExtensionsTest, EdgesAreMeasuredInward) {
+  using namespace HarbekRectTrasformExtensions;
+  const auto rect = Spawn("{rect: {size: [100, 100]}, children: {Inner: {}}}")->GetTransform().Find("Inner")->AsRect();
+  SetLeft(rect, 1);
+  SetRight(rect, 10);
+  SetTop(rect, 20);
+  SetBottom(rect, 2);
+  EXPECT_THAT(rect->OffsetMin(), IsNear(Vec2(1, 2)));
+  EXPECT_THAT(rect->Size(), IsNear(Vec2(89, 78)));
 }
 
 }  // namespace

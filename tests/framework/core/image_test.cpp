@@ -7,6 +7,7 @@
 #include "framework/core/extensions/effects/dissolve.h"
 #include "framework/core/extensions/image_extensions.h"
 #include "framework/core/json/json_extensions.h"
+#include "framework/core/tools/value_extension.h"
 
 namespace Corvana::Tools::Extensions {
 namespace {
@@ -125,6 +126,14 @@ TEST_F(ImageTest, EachEffectDrawsNothingAtRestAndSomethingOnTheWay) {
     effect->Progress = 0.7f;
     EXPECT_FALSE(Pass(effect, source) == source->Pixels().pixels) << yaml;
   }
+}
+
+TEST_F(ImageTest, SpritesAreMadeFromBytesAndRescaledWithTheirTexture) {
+  const auto sprite = ValueExtension::ToSprite(GetBytes(TwoBands(8, 4)), 8, 4);
+  EXPECT_EQ(DecompressFullTexture2D(sprite)->Pixels().At(7, 3), kTop);
+  const auto square = Rescale(sprite, 2, 2, RESCALE_MODE::COVER);
+  EXPECT_EQ(square->Size(), Vec2(2, 2));
+  EXPECT_EQ(square->GetTexture()->Size(), Vec2(4, 2));
 }
 
 }  // namespace

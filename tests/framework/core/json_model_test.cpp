@@ -82,6 +82,7 @@ TEST(JsonModel, TypedGettersReadThroughTheText) {
   EXPECT_FALSE(JSONNodePtr("False ")->AsBool());
   EXPECT_FALSE(JSONNodePtr("")->AsBool());
   EXPECT_EQ(JSONNodePtr("-3.9")->AsInt(), -3);
+  EXPECT_EQ(JSONNodePtr("-3.9").ToFloat(), -3.9f);
   EXPECT_EQ(JSONNodePtr("1e10")->AsInt(), 2147483647);
   EXPECT_EQ(JSONNodePtr("1e10")->AsLong(), 10'000'000'000);
   EXPECT_EQ(JSONNodePtr("NaN")->AsInt(), 0);
@@ -154,6 +155,38 @@ TEST(JsonRecords, MergeIsDeepAndFuseIsShallow) {
   EXPECT_EQ(merged(false), R"({"a":{"x":1,"y":2},"b":[1,2],"d":1,"c":3})");
   EXPECT_EQ(Json::Merge(Array("[{a:1},2]"), Array("[{b:1},3,4]"))->ToString(), R"([{"a":1,"b":1},3,4])");
   EXPECT_EQ(Json::Fuse({Object("{a:{x:1},b:2}"), Object("{a:{y:3}}")})->ToString(), R"({"a":{"y":3},"b":2})");
+}
+
+TEST(JsonRecords, TheSetFamilyKeepsTheNodesOfItsKind) {
+  const auto object = Object("{a:{n:1},b:[{n:2},3],c:[4],d:5}");
+  const auto members = Json::SetIntoDictionary<JSONObject>(object);
+  const auto lists = Json::SetIntoListedDictionary<JSONObject>(object);
+  ASSERT_TRUE(members.size() == 1 && lists.size() == 1);
+  EXPECT_EQ(members.at("a").Get(), object["a"].Get());
+  EXPECT_EQ(Json::SetIntoJSONArray(lists.at("b"))->ToString(), R"([{"n":2}])");
+}
+
+TEST(JsonRecords, WhatIsAbsentConvertsToNothingOrToAnEmptyContainer) {
+  namespace Maps = Tools::Extensions::DictionnaryExtensions;
+  const std::optional<Json::NodeList<Counter>> noList;
+  EXPECT_EQ(Json::ConvertIntoJSONArray(noList)->ToString(), "[]");
+  EXPECT_FALSE(Json::SetIntoJSONArray(noList));
+  EXPECT_EQ(Json::ToJSONSecure(JSONPtr<Counter>())->ToString(), "{}");
+
+  std::optional<engine::OrderedMap<std::string, int>> counts;
+  EXPECT_FALSE(Maps::ConvertToJSON(counts));
+  counts.emplace()["zero"] = 0;
+  EXPECT_EQ(Maps::ConvertToJSON(counts)->ToString(), R"({"zero":0})");
+}
+
+TEST(JsonRecords, ARecordIsWrittenAsItsObjectAndHidesItsMembers) {
+  const auto record = Json::ConvertInto<Counter>(Object("{n:2}"));
+  const auto holder = JSONObject::Create();
+  holder->SafeAccumulate("none", nullptr)->SafeAccumulate("record", record);
+  EXPECT_EQ(JSONNode::LoadFromBase64(holder->SaveToBase64())->ToString(), R"({"record":{"n":2}})");
+  EXPECT_TRUE(record->IsObject() && record->Count() == 0 && !record["n"] && !record.ToBool());
+  EXPECT_THROW(record->Children(), engine::InvalidOperationError);
+  EXPECT_THROW(record->GetPageIndex("n"), engine::InvalidOperationError);
 }
 
 }  // namespace

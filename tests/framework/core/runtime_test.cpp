@@ -41,6 +41,16 @@ struct Annex final : Tools::Ambit::ASceneController {
   engine::Vec3 placeAtInit{0};
 };
 
+}  // namespace
+}  // namespace Corvana
+
+// Nothing else uses some of their members, which would then never be compiled.
+template class SingletonBehaviour<Corvana::Manager>;
+template class Corvana::Tools::HarbekData::SettingsAssetSingleton<Corvana::Tuning>;
+
+namespace Corvana {
+namespace {
+
 class RuntimeTest : public FrameworkTest {
  protected:
   void Configure(engine::EngineSetup& setup) override {
@@ -323,6 +333,70 @@ TEST_F(RuntimeTest, DestroyingABackOffCancelsItsRetry) {
   Tools::Class::ExponentialBackOff([&](int) { trace += "retry"; }, 1, 2).Failed();
   Wait(2);
   EXPECT_EQ(trace, "");
+}
+
+TEST_F(RuntimeTest, ASuccessOrAResetEndsTheBackingOff) {
+  Tools::Class::ExponentialBackOff backOff([&](int attempt) { trace += std::to_string(attempt); }, 1, 2,
+                                           Tools::Class::ExponentialBackOff::kNoLimit);
+  backOff.Start();
+  backOff.Failed();
+  backOff.Failed();
+  Wait(3);
+  backOff.Succeded();
+  EXPECT_TRUE(backOff.HasSucceded() && backOff.RepetitionIndex() == 2 && backOff.CurrentDelay() == 1);
+  backOff.Failed();
+  backOff.Reset();
+  Wait(3);
+  EXPECT_EQ(trace, "02");
+}
+
+TEST_F(RuntimeTest, ASequenceWaitsForAConditionAndCopiesTheStepsOfAnother) {
+  const auto tail = Sequence::Create();
+  const auto sequence = Sequence::Create();
+  sequence->WaitUntil([&] { return trace == "go"; }).AddSequence(tail->AddAction(Note("!"))).Run();
+  tail->AddAction(Note("late"));
+  RunFrames(5);
+  trace += "go";
+  RunFrames(5);
+  EXPECT_EQ(trace, "go!");
+}
+
+TEST_F(RuntimeTest, APromiseWithoutAValueChainsAndPassesItsStepsFailureOn) {
+  using namespace Tools::Extensions::PromiseExtensions;
+  const auto done = Promise<>::Resolved();
+  const auto counted = ThenInMainThread(done, [] { return Promise<int>::Resolved(3); });
+  const auto failed = ThenInMainThread(done, [] { return Promise<int>::Rejected(engine::Error("refused")); });
+  EXPECT_TRUE(counted.IsPending());
+  RunFrames();
+  EXPECT_EQ(counted.GetValue(), 3);
+  EXPECT_EQ(engine::MessageOf(failed.GetError()), "refused");
+}
+
+TEST_F(RuntimeTest, AVectorCountsAlongItsCurveAndAtOnceWithoutADuration) {
+  using namespace Tools::Extensions::ValueExtension;
+  engine::Vec3 eased{0};
+  engine::Vec2 instant{0};
+  IncrementTo(
+      engine::Vec3(1), engine::Vec3(5, 1, -3), 1, [&](engine::Vec3 value) { eased = value; }, {},
+      Easing::QuadraticEaseIn);
+  IncrementTo(
+      engine::Vec2(0), engine::Vec2(1, 2), 0, [&](engine::Vec2 value) { instant = value; }, Note("done"));
+  RunFrames();
+  EXPECT_EQ(instant, engine::Vec2(1, 2));
+  EXPECT_EQ(trace, "done");
+  Wait(0.5);
+  EXPECT_THAT(eased, IsNear(engine::Vec3(2, 1, 0)));
+}
+
+TEST_F(RuntimeTest, TwoAmbitSingletonsAreReportedAndADestroyedOneIsNotMadeAgain) {
+  const auto first = Make<Keeper>();
+  const auto second = Make<Keeper>();
+  EXPECT_TRUE(Keeper::Instance() == first);
+  EXPECT_TRUE(Logged("never be more than 1 singleton"));
+  engine::DestroyImmediate(first);
+  EXPECT_TRUE(Keeper::Instance() == second);
+  engine::DestroyImmediate(second);
+  EXPECT_FALSE(Keeper::Instance());
 }
 
 }  // namespace

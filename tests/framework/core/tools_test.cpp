@@ -2,9 +2,11 @@
 #include "engine/base/crypto.h"
 #include "engine/storage/file_store.h"
 #include "framework/core/extensions/text_form.h"
+#include "framework/core/tools/custom_field.h"
 #include "framework/core/tools/events/event_dispatcher.h"
 #include "framework/core/tools/interpolation.h"
 #include "framework/core/tools/observable_property.h"
+#include "framework/core/tools/random/random_utils.h"
 #include "framework/core/tools/random/shuffler.h"
 #include "framework/core/tools/random/weighted_randomizer.h"
 #include "framework/core/tools/reflection/introspection_extensions.h"
@@ -13,6 +15,12 @@
 #include "framework/core/tools/text/rijndael256.h"
 #include "framework/core/tools/text/template_string.h"
 #include "framework/core/tools/value_extension.h"
+
+// Nothing else uses most of their members, which would then never be compiled.
+template struct Corvana::Tools::Class::CustomField<std::string>;
+template class Corvana::Tools::Class::ObservableProperty<std::string>;
+template class Corvana::Tools::Extensions::Shuffler<std::string>;
+template class Corvana::Tools::Extensions::WeightedRandomizer<std::string>;
 
 namespace Corvana::Tools {
 namespace {
@@ -207,6 +215,13 @@ TEST_F(ToolsTest, EachHandlerGetsACloneOfItsOwn) {
   }
   EventDispatcher::Trigger("post", std::make_shared<Parcel>());
   EXPECT_EQ(trace, "11");
+
+  struct Letter {
+    std::string Clone() const { return "copy"; }
+  };
+  Listen(token, " a ");
+  EventDispatcher::Trigger("bell", Letter());
+  EXPECT_EQ(trace, "11 a copy");
 }
 
 TEST_F(ToolsTest, ABagLeavesOutTheItemThatEndedTheLastCycle) {
@@ -304,6 +319,9 @@ TEST_F(ToolsTest, DiscoveryFindsTheConcreteTypesOfAKind) {
   EXPECT_THAT(GetAllTypesImplementingOpenGenericInterface(holder), ElementsAre(&TypeOf<Gadget>()));
   EXPECT_TRUE(IsSubclassOfRawGeneric(TypeOf<BigGadget>(), TypeOf<Holder<float>>()));
   EXPECT_FALSE(IsSubclassOfRawGeneric(TypeOf<BigGadget>(), TypeOf<std::vector<int>>()));
+  EXPECT_EQ(GetClassesThatInheritFrom<Gadget>().size(), 2u);
+  EXPECT_THAT(GetTypesThatInheritFrom<BigGadget>(), ElementsAre(&TypeOf<BigGadget>()));
+  EXPECT_TRUE(GetClassesThatImplementsGenericClass<Holder<int>>().empty());
   EXPECT_EQ(GetSimpleName(TypeOf<std::vector<Gadget>>()), "List<Gadget>");
 }
 
@@ -316,6 +334,70 @@ TEST(ValueTools, NumbersAndBytesConvert) {
     EXPECT_THROW(ValueExtension::ToByteArray(text), engine::FormatError) << text;
   EXPECT_THAT(ValueExtension::Rotate({1, 2}, 90), IsNear(engine::Vec2(-2, 1)));
   EXPECT_EQ(ValueExtension::Rescaled({0, 0, 10, 20}, 2), (engine::Rect{-5, -10, 20, 40}));
+}
+
+TEST_F(ToolsTest, AHandlerOfABaseGetsTheValueAndAnUnrelatedOneTheDefault) {
+  const auto gadget = std::make_shared<Gadget>();
+  EventDispatcher::Listen<std::shared_ptr<const IPlugin>>(
+      token, "shared", [&](const auto& plugin) { trace += plugin == gadget ? "same " : "other "; });
+  EventDispatcher::Listen<std::shared_ptr<BigGadget>>(token, "shared",
+                                                      [&](const auto& big) { trace += big ? "big " : "none "; });
+  EventDispatcher::Listen<engine::Ref<engine::Behaviour>>(token, "handle",
+                                                          [&](const auto& sender) { trace += sender->Name(); });
+  EventDispatcher::Trigger("shared", gadget);
+  EventDispatcher::Trigger("handle", Make<ComponentListenerRef>("Sender"));
+  EXPECT_EQ(trace, "same none Sender");
+
+  EventDispatcher::Listen<int>(token, "number", [](int) {});
+  EXPECT_THROW(EventDispatcher::Trigger("number", "many"), engine::FormatError);
+}
+
+TEST_F(ToolsTest, ATokenCanLiveAgainAndIsDisposedByItsLastHolder) {
+  struct Counted final : ListenerRef {
+    explicit Counted(std::string* log) : trace(log) {}
+    void OnDispose() override { *trace += "(disposed)"; }
+    std::string* trace;
+  };
+  auto counted = ListenerRef::Create<Counted>(&trace);
+  const int id = Listen(counted, "heard");
+  counted->Dispose();
+  counted->Dispose();
+  counted->Dispose(false);
+  counted.reset();
+  EventDispatcher::Trigger("bell");
+  EventDispatcher::Unlisten("bell", id);
+  EXPECT_EQ(trace, "(disposed)heard(disposed)");
+}
+
+TEST_F(ToolsTest, ABagTakesNewItemsAtItsNextRefillAndNeverRepeatsOne) {
+  Shuffler<int> bag({1, 2});
+  const int first = bag.GetNext();
+  bag.Add(3);
+  EXPECT_EQ(bag.GetNext(), 3 - first);
+  EXPECT_THAT((std::vector{bag.GetNext(), bag.GetNext()}), UnorderedElementsAre(first, 3));
+}
+
+TEST_F(ToolsTest, NormalisedWeightsAddUpToOneAndACoinFollowsItsRate) {
+  WeightedRandomizer<char> pool(WeightedRandomizer<char>::Entry{1, 'A'});
+  pool.Add(3, 'B');
+  pool.Normalize();
+  EXPECT_EQ(pool.begin()->Weight, 0.25);
+
+  for (const auto& [rate, expected, margin] : {std::tuple{-0.1f, 0, 0}, {0.25f, 500, 80}, {1, 2000, 0}}) {
+    int heads = 0;
+    for (int i = 0; i < 2000; ++i) heads += Class::RandomUtils::RandomBool(rate);
+    EXPECT_NEAR(heads, expected, margin) << rate;
+  }
+}
+
+TEST_F(ToolsTest, ARotatorSpinsOnGameTime) {
+  const auto spinner = Spawn("UIRotator: {}");
+  Wait(0.5);
+  const engine::Vec3 angles = spinner->GetTransform().EulerAngles();
+  EXPECT_NEAR(angles.z, 90, 4);
+  engine::Time::SetScale(0);
+  Wait(1);
+  EXPECT_THAT(spinner->GetTransform().EulerAngles(), IsNear(angles));
 }
 
 }  // namespace

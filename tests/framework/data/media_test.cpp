@@ -33,6 +33,14 @@ TEST_F(MediaTest, APictureComesFromTheStaticDataOrIsRefused) {
   EXPECT_EQ(ErrorOf(Media::GetSprite("a/b.png")), "Wrong url : a/b.png");
 }
 
+TEST_F(MediaTest, ABrokenPictureAndAProfilePictureThatIsNotStoredAreRefused) {
+  HarbekStaticData::Instance()->Set("medias/media.invalid/me.json", "{image64: AAAA}");
+  EXPECT_EQ(ErrorOf(Media::DownloadProfilePicture("https://media.invalid/me.png")),
+            "The cached image is not a picture");
+  EXPECT_EQ(ErrorOf(Media::DownloadProfilePictureFacebook("42")),
+            "Not allowed to download distant image: https://graph.invalid/42/picture?type=large");
+}
+
 TEST_F(MediaTest, AJSONFileIsDownloadedOnceAndOnlyWhenItIsAnObject) {
   LoopbackServer files;
   files.set_keep_alive_max_count(1);
@@ -107,6 +115,22 @@ LocalizedTextBehaviour: {LocalizedKey: floor, CaseType: UPPER_CASE, UsesEndedVal
   localized->LocalizedKey = "bad";
   EXPECT_THROW(localized->UpdateText(), engine::FormatError);
   EXPECT_EQ(object->GetComponent<engine::TextMesh>()->Text(), "ÉTAGE 12 { 12}");
+}
+
+TEST_F(LanguageTest, SectionsNestedBeyondReasonAreLoggedAsAFault) {
+  std::string text;
+  for (int i = 0; i < 200'000; ++i) text += "{a:";
+  LoadTable((text + "1" + std::string(200'000, '}')).c_str());
+  EXPECT_TRUE(Logged("nested too deeply"));
+}
+
+TEST_F(LanguageTest, LetterCaseFollowsTheDevicesLanguage) {
+  language = "tr";
+  Restart();
+  LoadTable("{city: {en: izmir}}");
+  const auto object = Spawn("{TextMesh: {}, LocalizedTextBehaviour: {LocalizedKey: city, CaseType: UPPER_CASE}}");
+  RunFrames();
+  EXPECT_EQ(object->GetComponent<engine::TextMesh>()->Text(), "İZMİR");
 }
 
 }  // namespace

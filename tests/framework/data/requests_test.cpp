@@ -145,6 +145,11 @@ TEST_F(RequestsTest, TheWantedDataIsTakenFromTheAnswer) {
   EXPECT_THAT(ErrorOf(DataLoader::GetList<Offer>({.route = "/public/shop", .dataKey = "best"})),
               HasSubstr("not an array"));
   EXPECT_TRUE(Await(DataLoader::GetList<Offer>({.route = "/public/shop", .dataKey = "other"})).empty());
+  EXPECT_EQ(Await(DataLoader::GetOne<Offer>({.route = "/public/shop", .dataKey = "other"}))->id, 0);
+  Answer("/closed", Success("{best: later}"));
+  EXPECT_THAT(ErrorOf(DataLoader::GetOne<Offer>({.route = "/public/closed", .dataKey = "best", .cacheKey = "BEST"})),
+              HasSubstr("not an object"));
+  EXPECT_FALSE(DataCache::HasDataKey("BEST"));
   EXPECT_FALSE(Await(DataLoader::GetOne<Offer>({.route = "/public/nothing"})));
 
   DataLoader::Query shop{.route = "/public/shop", .cacheKey = "SHOP", .forceReset = true};
@@ -278,6 +283,32 @@ TEST_F(RequestsTest, APullAsksForTheListedKeysAndSavesWhatComes) {
   EXPECT_EQ(DataSave::Get<int>("gold"), 9);
   EXPECT_EQ(DataSave::Get<std::string>("name"), "a \"b\"");
   EXPECT_THAT(DataSave::Get<std::vector<int>>("floors"), ElementsAre(1, 2));
+}
+
+TEST_F(RequestsTest, AHostileAnswerCannotExhaustTheStackWhenItIsPrinted) {
+  Answer("/deep", Success("{a:" + std::string(200'000, '[') + std::string(200'000, ']') + "}"));
+  const APIResponsePtr answer = Await(RequestHandler::Post("/deep"));
+  EXPECT_THROW(answer->ToString(), engine::InvalidOperationError);
+}
+
+TEST_F(RequestsTest, ASlugCannotChangeTheRestOfTheAddress) {
+  ApplicationSettings::Instance()->Set("a", R"({slug: "a?b#", OrganizationSlug: o})");
+  ApplicationSettings::Instance()->selectedApplication = "a";
+  Await(RequestHandler::Post("/play"));
+  EXPECT_THAT(TakePaths(), ElementsAre("/o.a?b#/play"));
+}
+
+TEST_F(RequestsTest, APooledRequestIsDroppedOnlyForTheCodesThatCannotPass) {
+  for (const auto& [code, isDropped] :
+       {std::pair{702, true}, {100, true}, {302, true}, {601, true}, {607, true}, {500, false}}) {
+    Pool("/public/score");
+    Answer("/score", Refusal(code, "refused"));
+    EXPECT_EQ(ErrorOf(DataLoader::FlushRequestsPool()) == "refused", !isDropped) << code;
+    EXPECT_EQ(Pooled(), isDropped ? 0 : 1) << code;
+  }
+  EXPECT_THAT(engine::Preferences::GetString(RequestsPool::CACHE_KEY),
+              StartsWith(R"({"data":[{"route":"/public/score","parameters":{"score":7,"language":"en",)"
+                         R"("device":"android"},"useAppSlug":true}],"lifetime":-1,)"));
 }
 
 }  // namespace

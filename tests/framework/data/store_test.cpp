@@ -252,6 +252,23 @@ TEST_F(StoreTest, ForcedStaffModeShowsAWarningOverEveryScene) {
   EXPECT_TRUE(engine::SceneObject::Find("IsCorvanaerAndroidWarning(Clone)"));
 }
 
+TEST_F(StoreTest, ADictionaryOfRecordsSurvivesARestartUntilItExpires) {
+  const auto record = JSONExtensions::ConvertInto<JSONObjectClass>(JSON::Parse("{n:1}")->AsObject());
+  DataCache::CacheDictionary<JSONObjectClass>("map", {{"x", record}}, 1, TIME_UNIT::Minutes);
+  EXPECT_THAT(GetString("map"), StartsWith(R"({"data":[{"x":{"n":1}}],"lifetime":60000,)"));
+  Restart();
+  EXPECT_EQ(DataCache::GetDictionary<JSONObjectClass>("map")->at("x")->Data["n"], 1);
+  clock->Advance(60);
+  EXPECT_FALSE(DataCache::GetDictionary<JSONObjectClass>("map"));
+}
+
+TEST_F(StoreTest, TheWorkspacesOwnKeysAreTheSameInEveryEnvironment) {
+  for (const char* key : {"WORKSPACE_SETTINGS", "SYMBOLS", "other"}) {
+    DataCache::CacheValue(key, 1, 1, TIME_UNIT::Days, false, Nimbrel::WorkspaceSettings::ENVIRONMENT::LOCAL);
+    EXPECT_EQ(DataCache::HasDataKey(key), key != std::string("other")) << key;
+  }
+}
+
 }  // namespace
 
 }  // namespace Corvana::Services

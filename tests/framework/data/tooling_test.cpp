@@ -128,4 +128,27 @@ TEST_F(ToolingTest, TheWorkspaceDrivesTheBuildSymbolsWhichSurviveARoundTrip) {
   EXPECT_TRUE(SymbolsManager(Json("{independentSymbols: [G]}")).ContainsIndependentSymbol("G"));
 }
 
+TEST_F(ToolingTest, ProfilesAndSessionsKeepTheirForm) {
+  const char* text = R"({"Organizations":[{"name":"N","slug":"s","icon_url":"u","Applications":[]}]})";
+  MemberProfile profile;
+  profile.Init(Json(text));
+  EXPECT_EQ(profile.ToString(), text);
+  const auto bare = Json("{}");
+  profile.Init(bare);
+  EXPECT_EQ(bare->ToString(), R"({"Organizations":[]})");
+
+  MemberSession session;
+  EXPECT_THAT(session.ToString(), StartsWith(R"({"deviceId":"ADMIN_)"));
+  session.Open(Json("{deviceId: d, token: t}"));
+  EXPECT_EQ(session.ToString(), R"({"token":"t","deviceId":"d"})");
+  session.Close();
+  EXPECT_EQ(session.ToString(), R"({"deviceId":"d"})");
+}
+
+TEST_F(ToolingTest, AFastfileThatOthersCouldReadIsClosedWhenItIsWrittenAgain) {
+  engine::ReplaceFile(BuildTeam::FastFilePath, "old");
+  BuildTeam::DefaultTeam().CreateFastLaneFiles(Application(Json("{}")));
+  EXPECT_EQ(fs::status(BuildTeam::FastFilePath).permissions(), engine::kOwnerOnly);
+}
+
 }  // namespace

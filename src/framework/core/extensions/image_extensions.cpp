@@ -3,6 +3,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/render/graphics.h"
+#include "framework/core/tools/value_extension.h"
 
 namespace Corvana::Tools::Extensions::ImageExtensions {
 namespace {
@@ -42,10 +43,7 @@ std::string GetBytes(Ref<Texture> texture) {
 }
 
 Ref<Texture> LoadTexture(std::optional<std::string_view> bytes) {
-  if (!bytes) return {};
-  const Ref<Texture> texture = Texture::Create(kBlankSize, kBlankSize);
-  texture->Decode(*bytes);
-  return texture;
+  return bytes ? ValueExtension::ToTexture2D(*bytes, kBlankSize, kBlankSize) : nullptr;
 }
 
 Ref<Texture> GetSpecificTexture(Ref<Sprite> sprite, bool canDecompress) {

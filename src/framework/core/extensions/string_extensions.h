@@ -6,6 +6,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
 #include "engine/reflect/type_builder.h"
+#include "framework/core/json/json_text.h"
 
 namespace Corvana::Tools::Extensions::StringExtensions {
 
@@ -20,8 +21,7 @@ std::optional<T> Convert(std::string_view input) {
   if constexpr (std::same_as<T, std::string>) {
     return std::string(input);
   } else if constexpr (std::same_as<T, bool>) {
-    const std::string word = engine::ToLower(engine::Trim(input));
-    return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+    return Libs::JSON::JSONText::ReadBool(input);
   } else if constexpr (std::is_enum_v<T>) {
     for (const auto& [name, value] : engine::TypeOf<T>().Enumerators()) {
       if (engine::ToLower(name) == engine::ToLower(engine::Trim(input))) return static_cast<T>(value);

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/base/text.h"
 #include "framework/core/json/json_node.h"
 
 namespace Corvana::Libs::JSON {
@@ -27,10 +28,7 @@ class JSONMemberMap {
  private:
   /// Most objects are small and never lose a member: they are searched in order and carry none of this.
   struct Index {
-    struct Hash : std::hash<std::string_view> {
-      using is_transparent = void;
-    };
-    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> slotByName;
+    std::unordered_map<std::string, std::size_t, engine::TextHash, std::equal_to<>> slotByName;
     std::vector<std::size_t> freed;
   };
 

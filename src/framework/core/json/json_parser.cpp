@@ -15,7 +15,6 @@ namespace {
 namespace Utf16 = Tools::Utf16;
 
 constexpr std::size_t kCodeUnitDigits = 4;
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 
 using ByteSet = std::array<bool, 256>;
 
@@ -124,18 +123,17 @@ void JSONParser::ReadEscape() {
   }
 }
 
+/// Half of a pair is given as it is, and is appended as U+FFFD.
 char32_t JSONParser::ReadCodePoint() {
   const char32_t first = ReadCodeUnit();
-  if (Utf16::IsLowSurrogate(first)) return kReplacementCharacter;
-  if (!Utf16::IsHighSurrogate(first)) return first;
-  if (!_rest.starts_with("\\u")) return kReplacementCharacter;
+  if (!Utf16::IsHighSurrogate(first) || !_rest.starts_with("\\u")) return first;
 
   const std::string_view afterFirst = _rest;
   _rest.remove_prefix(2);
   const char32_t second = ReadCodeUnit();
   if (Utf16::IsLowSurrogate(second)) return Utf16::CodePointOf(first, second);
   _rest = afterFirst;
-  return kReplacementCharacter;
+  return first;
 }
 
 char32_t JSONParser::ReadCodeUnit() {

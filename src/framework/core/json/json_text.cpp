@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "engine/base/text.h"
+
 namespace Corvana::Libs::JSON::JSONText {
 namespace {
 
@@ -28,14 +30,6 @@ constexpr auto kEscapeLetters = [] {
 }();
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
-
-std::string_view Trim(std::string_view text) {
-  while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
 
 /// Whether a well-formed number that no double holds is too small for one, as opposed to too large.
 bool Underflows(std::string_view number) {
@@ -109,7 +103,7 @@ std::string NumberText(double number) {
 }
 
 std::optional<double> ReadNumber(std::string_view text) {
-  text = Trim(text);
+  text = engine::Trim(text);
   if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
   if (text == "Infinity") return kInfinity;
   if (text == "-Infinity") return -kInfinity;
@@ -125,7 +119,7 @@ std::optional<double> ReadNumber(std::string_view text) {
 }
 
 std::optional<bool> ReadBool(std::string_view text) {
-  text = Trim(text);
+  text = engine::Trim(text);
   if (IsWord(text, BoolText(true))) return true;
   if (IsWord(text, BoolText(false))) return false;
   return std::nullopt;

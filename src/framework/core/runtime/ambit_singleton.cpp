@@ -4,13 +4,13 @@
 #include "engine/scene/scene.h"
 
 engine::Ref<engine::Component> AmbitSingletonSlot::Get(const engine::Type& type) {
+  const std::lock_guard guard(_lock);
   // An instance that was never made hears no `OnQuit`, and must not be made now.
   if (applicationIsQuitting || (!_instance && engine::Application::IsQuitting())) {
     engine::Log::Warning("[AmbitSingleton] Instance '" + type.FullName() +
                          "' already destroyed on application quit. Won't create again - returning null.");
     return {};
   }
-  const std::lock_guard guard(_lock);
   if (!_instance) FindOrCreate(type);
   return _instance;
 }

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 
+#include "engine/math/math.h"
 #include "engine/reflect/type_builder.h"
 
 namespace Corvana::Tools::Extensions::Interpolation {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+using engine::kPi;
 
 /// In the order of `Type`.
 constexpr InterpolateFunc Interpolations[] = {Lin,       Sin,      Cos,       Exp,     Smooth,    Smoother,

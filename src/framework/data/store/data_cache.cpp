@@ -7,6 +7,7 @@
 #include "engine/storage/preferences.h"
 #include "framework/core/log/harbek_log.h"
 #include "framework/core/runtime/main_thread_executor.h"
+#include "framework/data/backoffice/tooling/symbols_manager.h"
 
 namespace Corvana::Services::DevTools::Cache::DataCache {
 namespace {
@@ -19,7 +20,7 @@ constexpr std::string_view KEY_FOR_KEYS = "key_for_keys";
 
 std::string StoredKey(std::string_view key, Environment environment) {
   const auto chosen = environment.value_or(WorkspaceSettings::GetEnvironment());
-  const bool isShared = key == "WORKSPACE_SETTINGS" || key == "SYMBOLS";
+  const bool isShared = key == WorkspaceSettings::CACHE_KEY || key == SymbolsManager::CACHE_KEY;
   if (isShared || chosen == WorkspaceSettings::ENVIRONMENT::PRODUCTION) return std::string(key);
   return fmt::format("{}_{}", Tools::Extensions::TextOf(chosen), key);
 }

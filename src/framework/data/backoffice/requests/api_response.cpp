@@ -4,6 +4,7 @@
 #include "engine/base/text.h"
 #include "framework/core/extensions/text_form.h"
 #include "framework/core/json/json.h"
+#include "framework/core/json/nesting_guard.h"
 
 namespace Corvana::Services::DevTools::Request {
 namespace {
@@ -24,6 +25,7 @@ bool NamesSecret(std::string_view name) {
 }
 
 JSONNodePtr WithSecretsHidden(const JSONNodePtr& node) {
+  const NestingGuard guard;
   if (node->IsArray()) {
     const JSONArrayPtr copy = JSONArray::Create();
     for (const JSONNodePtr& element : node->Children()) copy->Add(WithSecretsHidden(element));

@@ -80,7 +80,7 @@ Promise<JSONArrayPtr> detail::GetInternetArray(const Query& query, bool isList) 
     if (isList && !hasKey) throw engine::ArgumentError("dataKey should be defined");
     if (isList) return Expect<JSONArray>(wanted, "an array");
     const JSONArrayPtr one = JSONArray::Create();
-    if (wanted.Get()) one->Add(wanted->AsObject());
+    if (wanted.Get()) one->Add(Expect<JSONObject>(wanted, "an object"));
     return one;
   });
 }

@@ -1,6 +1,7 @@
 #include "framework/data/media/language/localized_translate.h"
 
 #include "engine/base/errors.h"
+#include "framework/core/json/nesting_guard.h"
 #include "framework/core/log/harbek_log.h"
 #include "framework/data/media/harbek_static_data.h"
 #include "framework/data/media/language/language_converter.h"
@@ -45,6 +46,7 @@ LocalizedTranslate::LocalizedTranslate(std::optional<std::string> route, std::st
 }
 
 void LocalizedTranslate::Fill(const JSONObjectPtr& section, const std::string& prefix) {
+  const NestingGuard guard;
   for (const auto& [name, member] : section->GetEnumerator()) {
     const std::string key = prefix.empty() ? name : prefix + "_" + name;
     const JSONObjectPtr value = member->AsObject();
