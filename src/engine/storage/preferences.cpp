@@ -6,6 +6,10 @@
 namespace engine::Preferences {
 namespace {
 
+struct Transactions {
+  int open = 0;
+};
+
 PreferenceStore& Store() { return Global<PreferenceStore>(); }
 
 }  // namespace
@@ -26,6 +30,13 @@ void SetString(std::string_view key, std::string value) { Store().Set(key, std::
 void SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void DeleteKey(std::string_view key) { Store().Set(key, std::nullopt); }
 void DeleteAll() { Store().Clear(); }
-bool Flush() { return Store().Flush(); }
+bool Flush() { return Global<Transactions>().open == 0 && Store().Flush(); }
+
+Transaction::Transaction() { ++Global<Transactions>().open; }
+
+Transaction::~Transaction() {
+  --Global<Transactions>().open;
+  Flush();
+}
 
 }  // namespace engine::Preferences

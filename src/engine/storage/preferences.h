@@ -22,4 +22,13 @@ void DeleteAll();
 /// logged, and the changes are tried again with the next flush.
 bool Flush();
 
+/// The flushes asked for while one of these lives become one, at its end: a kill keeps all of their changes or none.
+class Transaction {
+ public:
+  Transaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
+};
+
 }  // namespace engine::Preferences

@@ -9,6 +9,7 @@
 #include "engine/base/global.h"
 #include "engine/base/log.h"
 #include "engine/base/text.h"
+#include "engine/math/counting.h"
 #include "engine/math/random.h"
 #include "engine/runtime/time.h"
 #include "engine/storage/preferences.h"
@@ -95,7 +96,7 @@ void NormaliseKeys(ParameterMap& parameters) {
 
 void AddStandardParameters(const std::string& eventName, ParameterMap& parameters) {
   const std::string counterKey = "event_occurence_" + eventName;
-  const int count = engine::Preferences::GetInt(counterKey) + 1;
+  const int count = engine::CountUp(engine::Preferences::GetInt(counterKey));
   engine::Preferences::SetInt(counterKey, count);
   parameters[EventParametersKeys::EVENT_OCC] = count;
 

@@ -1,6 +1,7 @@
 #include "services/analytics/common_events.h"
 
 #include "engine/base/global.h"
+#include "engine/math/counting.h"
 #include "engine/runtime/application.h"
 #include "framework/core/runtime/game_timer.h"
 #include "framework/data/store/data_cache.h"
@@ -22,7 +23,7 @@ struct State {
 
 void CountLaunch() {
   const auto stored = DataCache::GetJSONObject(CACHE_KEY);
-  const int sessionCount = (stored ? stored[kSessionCount].ToInt() : 0) + 1;
+  const int sessionCount = engine::CountUp(stored ? stored[kSessionCount].ToInt() : 0);
   const auto record = Libs::JSON::JSONObject::Create();
   record->Add(kSessionCount, sessionCount);
   DataCache::CacheJSONObject(CACHE_KEY, record, DataCache::kNeverExpires, DevTools::Cache::TIME_UNIT::Milliseconds,

@@ -1,6 +1,7 @@
 #include "services/analytics/hyper_casual_game_events.h"
 
 #include "engine/base/global.h"
+#include "engine/math/counting.h"
 #include "framework/core/extensions/dictionnary_extensions.h"
 #include "framework/core/runtime/game_timer.h"
 #include "framework/data/store/data_cache.h"
@@ -77,8 +78,10 @@ void StartGame(const std::string& modeName, int level, const std::optional<std::
   AnalyticsCenter::CurrentContext().lastModeNameStarted = modeName;
 
   const bool isNew = counters.IsNew(modeName, level);
-  const int attempt = counters.numberOfAttempt[modeName] += isNew ? 1 : 0;
-  const int retry = counters.numberOfRetry[modeName + std::to_string(level)] += isNew ? 0 : 1;
+  int& attempt = counters.numberOfAttempt[modeName];
+  int& retry = counters.numberOfRetry[modeName + std::to_string(level)];
+  int& starts = isNew ? attempt : retry;
+  starts = engine::CountUp(starts);
 
   if (skinName) SendReduced(PLAY_SKIN, 1, {{"name", *skinName}});
   SendWithCustom(GAME_STARTED, {{"skin name", skinName.value_or(kNone)}, {"attempt", attempt}, {"retry", retry}},

@@ -14,7 +14,7 @@
 #include "game/progression/merge/compound_controller.h"
 #include "game/progression/merge/compound_grid.h"
 #include "game/progression/upgrade/weapon_upgrade_view.h"
-#include "home_test.h"
+#include "support/home_test.h"
 
 namespace {
 

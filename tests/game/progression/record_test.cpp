@@ -8,8 +8,8 @@
 #include "game/progression/record/global_date.h"
 #include "game/progression/record/save_format.h"
 #include "game/progression/screens/crash_reporter.h"
-#include "home_test.h"
 #include "support/engine_test.h"
+#include "support/home_test.h"
 
 namespace {
 

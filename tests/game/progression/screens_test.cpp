@@ -13,7 +13,7 @@
 #include "game/progression/screens/ui_manager.h"
 #include "game/progression/upgrade/weapon_upgrade_view.h"
 #include "game/progression/wallet/wallet.h"
-#include "home_test.h"
+#include "support/home_test.h"
 
 namespace {
 

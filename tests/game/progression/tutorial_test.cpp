@@ -6,7 +6,7 @@
 #include "game/progression/merge/compound_controller.h"
 #include "game/progression/record/game_data_manager.h"
 #include "game/progression/tutorial/guide_manager.h"
-#include "home_test.h"
+#include "support/home_test.h"
 
 namespace {
 

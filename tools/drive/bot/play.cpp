@@ -28,9 +28,13 @@ void CheckProgress(Driver& driver, double since) {
   throw engine::Error("no progress for ten minutes: " + engine::WriteJson(driver.Execute("state")));
 }
 
+/// Closes what may cover any page: an advert, a page of the host, or the question whether to leave.
+bool CloseInterruption(Driver& driver) {
+  return TapControl(driver, kCloseAdvert) || TapControl(driver, "Buttons/Button0") || TapControl(driver, "Panel/Stay");
+}
+
 /// Does the next thing that leads to a run. It takes the plain reward, and watches no advert that it can close.
 void StepBetweenRuns(Driver& driver) {
-  if (TapControl(driver, kCloseAdvert)) return;
   if (Page() == HUD_STATUS::HOME) return PlayHome(driver);
   if (!TapControl(driver, "Panel/Continue")) TapControl(driver, "Lose/Retry");
   driver.Wait(kGlance);
@@ -56,6 +60,7 @@ PlayReport Play(Driver& driver, int floors, bool reckless) {
   bool isFirstTry = true;
   for (int runs = 0; report.passed < floors || Page() != HUD_STATUS::HOME;) {
     CheckProgress(driver, lastPass);
+    if (CloseInterruption(driver)) continue;
     if (!IsRunning()) {
       StepBetweenRuns(driver);
       continue;

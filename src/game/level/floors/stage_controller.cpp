@@ -1,5 +1,6 @@
 #include "game/level/floors/stage_controller.h"
 
+#include "engine/storage/preferences.h"
 #include "framework/data/store/data_save.h"
 #include "game/level/floors/stage_spawn_system.h"
 #include "game/level/flow/game_flow.h"
@@ -141,6 +142,8 @@ void StageController::CompleteBuilding() {
 }
 
 void StageController::UpBuilding() {
+  // The new building with the old floor number would skip nine floors.
+  const engine::Preferences::Transaction transaction;
   SetBuildingReached(_buildingReached + 1);
   _spawnSystem->SetKeyGottenAtThisStage(false);
   PlanBuilding();

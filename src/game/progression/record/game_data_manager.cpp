@@ -98,11 +98,21 @@ void GameDataManager::Save() {
   isBusySaving = true;
   try {
     if (!_protectFile) engine::FileStore::Replace(SaveFileName, SaveFormat::Encode({timeData, _playerData}));
+    _lastSaveFailed = false;
   } catch (const engine::StorageError& error) {
+    _lastSaveFailed = true;
     engine::Log::Error(fmt::format("The game could not be saved: {}", error.what()));
   }
   isBusySaving = false;
   gameSaved().Raise();
+}
+
+void GameDataManager::OnPause(bool paused) {
+  if (paused && _lastSaveFailed) Save();
+}
+
+void GameDataManager::OnQuit() {
+  if (_lastSaveFailed) Save();
 }
 
 void GameDataManager::Load() {

@@ -29,7 +29,7 @@ class GameDataManager final : public SingletonBehaviour<GameDataManager> {
   void InitDataManager();
   void InitComplete() {}
 
-  /// A failed write is logged; the record stays in memory for the next one.
+  /// A failed write is logged; the record stays in memory for the next one, or for a pause or the quit.
   void Save();
   void Load();
   /// Adopts a record without saving it.
@@ -75,12 +75,15 @@ class GameDataManager final : public SingletonBehaviour<GameDataManager> {
   void SetDoubleEarnintgCount();
 
  private:
+  void OnPause(bool paused) override;
+  void OnQuit() override;
   void StartFreshRecord();
   engine::Routine SaveAfter(int seconds);
 
   bool deleteFile = false;  ///< Makes every start a first one.
   std::string timeData;     ///< Month and day of the record.
   PlayerData _playerData;
+  bool _lastSaveFailed = false;
   bool isBusyWaitingForAutoSave = false;
   bool isBusySaving = false;
   engine::RoutineHandle autoSaveRoutine;

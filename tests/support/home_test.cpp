@@ -1,4 +1,4 @@
-#include "home_test.h"
+#include "support/home_test.h"
 
 #include "app/host/substitute_host.h"
 #include "drive/controls.h"
@@ -18,6 +18,8 @@
 
 namespace {
 
+using Corvana::Services::CustomUserData::DataSave;
+
 /// Long enough for the host's answer and for a carousel to come to rest.
 constexpr double kSettleSeconds = 0.3;
 
@@ -34,7 +36,9 @@ void HomeTest::Configure(engine::EngineSetup& setup) {
     for (int i = 0; i < std::ssize(saved.tiles); ++i) player.weaponLeveGrid[i + 1] = saved.tiles[i];
     engine::FileStore::Replace(GameDataManager::SaveFileName, SaveFormat::Encode({std::nullopt, player}));
     SaveGuideState(saved.step);
-    Corvana::Services::CustomUserData::DataSave::Set("GoldCount", saved.gold);
+    DataSave::Set("GoldCount", saved.gold);
+    DataSave::Set("StageNumber", saved.building - 1);
+    DataSave::Set("FloorNumber", saved.floor - 1);
   });
 }
 

@@ -14,7 +14,7 @@ class GameDataManager;
 
 /// The game scene, played by touches. Nothing runs until `Begin` has said what the player has saved.
 class HomeTest : public GameTest {
- protected:
+ public:
   struct Saved {
     GUIDE_STATE step = GUIDE_STATE::END;
     int highest = 1;
@@ -22,8 +22,11 @@ class HomeTest : public GameTest {
     int keys = 1;
     std::string gold = "1000";
     int boosts = 0;
+    int building = 1;  ///< Counted from 1, as is the floor.
+    int floor = 1;
   };
 
+ protected:
   void SetUp() override { options.scene = "game"; }
   void Configure(engine::EngineSetup& setup) override;
 

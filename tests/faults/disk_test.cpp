@@ -1,0 +1,161 @@
+#include <list>
+
+#include "drive/bot/play.h"
+#include "engine/math/random.h"
+#include "faults/tools/disk_watch.h"
+#include "faults/tools/extent.h"
+#include "faults/tools/progress.h"
+#include "game/level/flow/my_game_controller.h"
+#include "game/progression/merge/compound_break_panel.h"
+#include "game/progression/merge/compound_controller.h"
+#include "game/progression/merge/compound_grid.h"
+#include "game/progression/record/game_data_manager.h"
+#include "game/progression/wallet/wallet.h"
+#include "support/home_test.h"
+
+namespace {
+
+using testing::AnyOfArray;
+
+class DiskFaults : public HomeTest {
+ protected:
+  using Action = std::function<void()>;
+
+  /// The data folder as a kill would have left it at one moment.
+  struct Moment {
+    drive::TemporaryFolder folder;
+    std::string what;
+    Store store;
+    std::vector<std::string> allowed;
+  };
+
+  void TearDown() override {
+    Stop();
+    for (const Moment& moment : _moments) {
+      EXPECT_THAT(Progress::StoredIn(moment.folder.Path())[moment.store], AnyOfArray(moment.allowed)) << moment.what;
+    }
+  }
+
+  /// Keeps a copy of the data folder, to be checked once the game has stopped.
+  Moment& ExpectStored(std::string what, Store store, std::vector<std::string> allowed) {
+    Moment& moment = _moments.emplace_back();
+    std::filesystem::copy(options.dataFolder, moment.folder.Path());
+    moment.what = std::move(what);
+    moment.store = store;
+    moment.allowed = std::move(allowed);
+    return moment;
+  }
+
+  /// A kill at any call of `action` must find all of its changes to `store`, or none.
+  void ExpectAllOrNothing(const std::string& what, Store store, const Action& action) {
+    const std::string before = Progress::Live()[store];
+    std::vector<Moment*> moments;
+    {
+      const DiskWatch watch(options.dataFolder, [&](Store) {
+        moments.push_back(&ExpectStored(what, store, {before}));
+        return Fate::Succeed;
+      });
+      action();
+    }
+    const std::string after = Progress::Live()[store];
+    EXPECT_NE(after, before) << what;
+    for (Moment* moment : moments) moment->allowed.push_back(after);
+    ExpectStored(what, store, {after});
+  }
+
+  /// Repeats `save` with its first call failing, then its second, and so on; gives how many it makes.
+  int FailEachCallInTurn(Store store, const Action& prepare, const Action& save) {
+    for (int victim = 0;; ++victim) {
+      const std::string what = fmt::format("call {} failed", victim);
+      prepare();
+      const std::string before = Progress::Live()[store];
+      int calls = 0;
+      _complaints = 0;
+      {
+        const DiskWatch watch(options.dataFolder,
+                              [&](Store) { return calls++ == victim ? Fate::Fail : Fate::Succeed; });
+        save();
+      }
+      if (calls <= victim) return calls;
+      EXPECT_EQ(_complaints, 1) << what;
+      ExpectStored(what, store, {before, Progress::Live()[store]});
+      driver->Pause(0);
+      ExpectStored(what + ", and then a pause", store, {Progress::Live()[store]});
+    }
+  }
+
+  void Configure(engine::EngineSetup& setup) override {
+    HomeTest::Configure(setup);
+    setup.printedLogLevel = engine::LogLevel::Exception;
+    setup.beforeFirstScene.push_back([this] {
+      engine::Log::OnMessage().Add([this](const engine::LogEntry& entry) {
+        _complaints +=
+            entry.level == engine::LogLevel::Error && entry.message.find("could not be s") != std::string::npos;
+      });
+    });
+  }
+
+  static void EarnGold() { Ostrel::Wallet::Instance()->AddGold(1); }
+  int Complaints() const { return _complaints; }
+
+ private:
+  std::list<Moment> _moments;
+  int _complaints = 0;
+};
+
+TEST_F(DiskFaults, EachCallOfASaveMayFail) {
+  Begin({});
+  const Action nothing = [] {};
+  const Action pause = [this] { driver->Pause(0); };
+  EXPECT_EQ(FailEachCallInTurn(Store::SaveFile, nothing, [] { Ostrel::Wallet::Instance()->AddKey(1); }), 3);
+  EXPECT_GE(FailEachCallInTurn(Store::Preferences, EarnGold, EarnGold), 2);
+  // A pause folds the log into the database, and the next write begins a new log.
+  EXPECT_GE(FailEachCallInTurn(Store::Preferences, EarnGold, pause), 3);
+  EXPECT_GE(FailEachCallInTurn(Store::Preferences, pause, EarnGold), 3);
+  Do("play 1");
+}
+
+TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
+  Begin({.step = GUIDE_STATE::NONE});
+  engine::Random random(1);
+  for (int round = 0; round < Extent(2, 40); ++round) {
+    const float failingShare = round % 2 ? 1.0f : 0.2f;
+    {
+      const DiskWatch watch(options.dataFolder,
+                            [&](Store) { return random.Value() <= failingShare ? Fate::Fail : Fate::Succeed; });
+      Do("play 1");
+    }
+    const Progress reached = Progress::Live();
+    Stop();
+    ASSERT_EQ(Progress::StoredIn(options.dataFolder), reached) << "round " << round;
+    Relaunch();
+  }
+  EXPECT_GT(Complaints(), 0);
+}
+
+TEST_F(DiskFaults, AStartThatCannotWriteHarmsNothing) {
+  Begin({.highest = 5, .tiles = {5, 2}, .keys = 7, .building = 2, .floor = 4});
+  const Progress saved = Progress::Live();
+  for (int goodCalls = 0, calls = 1; calls > goodCalls; goodCalls += Extent(11, 1)) {
+    Stop();
+    calls = 0;
+    try {
+      const DiskWatch watch(options.dataFolder,
+                            [&](Store) { return calls++ < goodCalls ? Fate::Succeed : Fate::Fail; });
+      Relaunch();
+      EXPECT_EQ(Progress::Live(), saved);
+      Stop();
+    } catch (const engine::StorageError&) {
+      // The player is told, and nothing is played that could not be kept.
+    }
+    ASSERT_EQ(Progress::StoredIn(options.dataFolder), saved) << "after " << goodCalls << " calls";
+  }
+}
+
+TEST_F(DiskFaults, NoKillSkipsABuilding) {
+  Begin({.floor = 10});
+  Tap("Home/Start");
+  ExpectAllOrNothing("a win", Store::Preferences, [] { Ostrel::MyGameController::Instance()->WinGame(); });
+}
+
+}  // namespace

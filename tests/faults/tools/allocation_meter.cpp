@@ -1,0 +1,23 @@
+#include "faults/tools/allocation_meter.h"
+
+namespace {
+thread_local std::size_t total = 0;
+}
+
+std::size_t BytesAllocated() { return total; }
+
+#ifdef __SANITIZE_ADDRESS__
+
+// The sanitizer owns the heap, and calls this for each block.
+extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t size) { total += size; }
+
+#else
+
+extern "C" void* __libc_malloc(std::size_t size);
+
+extern "C" void* malloc(std::size_t size) noexcept {
+  total += size;
+  return __libc_malloc(size);
+}
+
+#endif

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <cstddef>
+
+/// The bytes that this thread has asked the heap for so far, through `new` or `malloc`, freed or not.
+std::size_t BytesAllocated();
