@@ -9,13 +9,29 @@ add_library(ostrel_common OBJECT ${PROJECT_BINARY_DIR}/empty.cpp)
 target_link_libraries(ostrel_common PUBLIC fmt::fmt glm::glm Threads::Threads)
 target_precompile_headers(ostrel_common PRIVATE ${OSTREL_COMMON_HEADERS})
 
+# A source file that includes each header under `folder` that has no source file of its own, so that one which nothing
+# else includes is still compiled.
+function(ostrel_header_unit result name folder)
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${PROJECT_SOURCE_DIR}/${folder} ${folder}/*.h)
+  set(includes "")
+  foreach(header IN LISTS headers)
+    cmake_path(REPLACE_EXTENSION header LAST_ONLY cpp OUTPUT_VARIABLE source)
+    if(NOT EXISTS ${PROJECT_SOURCE_DIR}/${folder}/${source})
+      string(APPEND includes "#include \"${name}/${header}\"\n")
+    endif()
+  endforeach()
+  set(${result} ${PROJECT_BINARY_DIR}/${name}_headers.cpp PARENT_SCOPE)
+  file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}_headers.cpp CONTENT "${includes}")
+endfunction()
+
 # A static library of everything under `folder`. Its include path holds a link to that folder alone, so a layer can
 # include only itself and the layers that it USES.
 function(ostrel_layer name folder)
   cmake_parse_arguments(LAYER "" "" "USES" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  add_library(ostrel_${name} STATIC ${sources})
+  ostrel_header_unit(header_unit ${name} ${folder})
+  add_library(ostrel_${name} STATIC ${sources} ${header_unit})
 
   set(include_root ${PROJECT_BINARY_DIR}/include/${name})
   file(MAKE_DIRECTORY ${include_root})
