@@ -138,7 +138,7 @@ TEST_F(RunTest, AFloorHasItsKeyByChanceOrDuringTheTutorialButNotOnceTaken) {
   EXPECT_EQ(keysOn(0), 0u);
 }
 
-TEST_F(RunTest, AKeyThatWasTakenIsNotThereAgainAfterALoss) {
+TEST_F(RunTest, AKeyPaysOnceAndIsBackWhenItsFloorIsSpawnedAgain) {
   BeginAt(1, 1, {"rooms/relaxed/lounge", "rooms/end"});
   SaveGuideState(GUIDE_STATE::SIX);
   StartRun();
@@ -146,8 +146,11 @@ TEST_F(RunTest, AKeyThatWasTakenIsNotThereAgainAfterALoss) {
   const int keys = Keys();
   StartRun();
   WalkUntil([&] { return Keys() == keys + 1; });
+  Wait(1);
+  EXPECT_EQ(Keys(), keys + 1);
   Controller()->ResetGame();
-  EXPECT_FALSE(engine::FindObjectOfType<Ostrel::CollectibleKey>());
+  StartRun();
+  WalkUntil([&] { return Keys() == keys + 2; });
 }
 
 TEST_F(RunTest, AFloorNumberBeyondTheBuildingSpawnsTheBossFloor) {

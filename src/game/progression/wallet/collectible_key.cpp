@@ -4,7 +4,6 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/scene_object.h"
 #include "game/level/agent/agent_tag.h"
-#include "game/level/floors/stage_controller.h"
 #include "game/progression/wallet/wallet.h"
 
 namespace Ostrel {
@@ -18,8 +17,6 @@ void CollectibleKey::OnTriggerEnter(engine::Collider& other) {
   collected = true;
   GetComponent<engine::Animator>()->SetBool("Collected", true);
   Wallet::Instance()->AddKey(1);
-  // Or the floor would offer its key again after every loss.
-  if (const auto stage = LevelDesign::StageController::Instance()) stage->KeyCollected();
 }
 
 }  // namespace Ostrel
