@@ -12,6 +12,7 @@
 #include "game/progression/record/global_date.h"
 #include "game/progression/wallet/wallet.h"
 #include "support/home_test.h"
+#include "engine/ui/pointer_event.h"
 
 namespace {
 
@@ -206,6 +207,49 @@ TEST_F(MergeTest, TwoFingersAndABoostNeverLoseOrDoubleATile) {
     ASSERT_EQ(std::ssize(engine::FindObjectsOfType<DragSprite>()), Grid().TileCount());
   }
   EXPECT_GE(std::ranges::max(Tiles()), 5);
+}
+
+TEST_F(MergeTest, NoWriteOfTheFileHasLostOrDoubledATile) {
+  options.adverts = app::AdvertMode::Off;
+  Begin({.highest = 9, .tiles = {1, 1, 2, 3, 4, 4}});
+  std::vector<int> worths;
+  GameDataManager::gameSaved().Add([&worths] {
+    int& worth = worths.emplace_back();
+    for (const auto& [slot, level] : OnDisk().weaponLeveGrid) worth += level > 0 ? 1 << level : 0;
+  });
+  DragTile(3, Slot(7));
+  DragTile(7, Slot(4));
+  Merge(1, 2);
+  EXPECT_EQ(worths.size(), 3u);
+  Tap("Board/Boost");
+  EXPECT_EQ(Grid().TileCount(), 2);
+  EXPECT_THAT(worths, testing::Each(48));
+  Stop();
+}
+
+TEST_F(MergeTest, ADropOnTheSlotUnderATileIsADropOnTheTile) {
+  Begin({.highest = 5, .tiles = {1, 2, 1}});
+  const auto drop = [](int from, int to) {
+    engine::DragHandler& tile = *Grid().grids[from - 1]->weapon;
+    tile.OnBeginDrag({});
+    tile.OnEndDrag({.under = Grid().grids[to - 1]->Owner()});
+  };
+  drop(1, 2);
+  EXPECT_THAT(Tiles(), ElementsAre(2, 1, 1, 0, 0, 0));
+  drop(2, 3);
+  drop(1, 3);
+  Wait(0.7);
+  EXPECT_THAT(Tiles(), ElementsAre(2, 0, 2, 0, 0, 0));
+}
+
+TEST_F(MergeTest, TheGoldLabelCountsAQuarterOfTheWayAndThenJumps) {
+  Begin({.gold = "0"});
+  Ostrel::Wallet::Instance()->AddGold(800);
+  Ostrel::Wallet::Instance()->UpdateGoldDisplay(0.5f);
+  Wait(0.25);
+  EXPECT_TRUE(Shows("80"));
+  Wait(0.5);
+  EXPECT_TRUE(Shows("800"));
 }
 
 }  // namespace

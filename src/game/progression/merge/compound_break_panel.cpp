@@ -99,6 +99,7 @@ void CompoundBreakPanel::Succeed() {
 
 void CompoundBreakPanel::BreakLevel() {
   if (HasTile()) {
+    const GameDataManager::Transaction transaction;
     CompoundGrid& grid = *_tile->previousPar;
     _tile->DerstorySpriteObj();
     CompoundController::Instance()->UpWeaponLevel(_tile->weaponLevel + 1, grid, false);

@@ -89,6 +89,7 @@ void CompoundController::OnWake() {
 }
 
 void CompoundController::InitCompoundGrid() {
+  const GameDataManager::Transaction transaction;
   for (const auto& slot : grids) {
     const int level = _gamedata->GetWeaponLevelForGrid(slot->index);
     if (level >= 1 && !slot->weapon) slot->CreatSpriteObj(spriteobj, level, false, false, false);
@@ -177,6 +178,7 @@ void CompoundController::AddKeyBuyWeapon() {
 }
 
 void CompoundController::CompleteQuickBuy(CompoundGrid& slot) {
+  const GameDataManager::Transaction transaction;
   _gamedata->SetWeaponBuyCount(quickBytWeaponLevel);
   slot.CreatSpriteObj(spriteobj, quickBytWeaponLevel, false, false, false);
   if (_gamedata->GetHightLevel() > MergeEconomy::kLastStarterLevel) {

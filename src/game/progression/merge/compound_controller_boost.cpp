@@ -135,6 +135,7 @@ void CompoundController::AutoCompound() {
   ShowBoostSeconds(std::ceil(global.doubleEarningTime));
   if (global.doubleEarningTime == 0) return ShowBoostRunning(false);
 
+  const GameDataManager::Transaction transaction;
   bool merged = false;
   for (int level = 1; level < global.hightWeaponLevel; ++level) merged |= MergePairs(level);
   if (merged) ShowEarnings();

@@ -117,6 +117,7 @@ void DragSprite::OnDrag(const engine::PointerEvent& event) {
 void DragSprite::OnEndDrag(const engine::PointerEvent& event) {
   if (!_dragging || event.pressPosition != _grip) return;
   _dragging = false;
+  const GameDataManager::Transaction transaction;
   if (!event.under || !DropOn(*event.under)) previousPar->SetWeapon(*this);
   SetShown(levelFlag, !playHcAnimation);
   ima->SetHitTarget(true);
@@ -169,7 +170,8 @@ void DragSprite::MergeInto(DragSprite& other) {
   // Both go in one step with the making of the result, so that no purchase can take the slot in between.
   SwingAside(icon->GetTransform(), x + kMergeSpread)
       .OnComplete([self = engine::Ref(this), target = engine::Ref(&other)] {
-        CompoundGrid& slot = *target->previousPar;
+        const GameDataManager::Transaction transaction;
+CompoundGrid& slot = *target->previousPar;
         target->DerstorySpriteObj();
         self->DerstorySpriteObj();
         self->controller->UpWeaponLevel(self->weaponLevel + 1, slot, true);

@@ -40,6 +40,13 @@ int SkinCount() {
 
 }  // namespace
 
+GameDataManager::Transaction::Transaction() : _record(Instance()) { ++_record->_openTransactions; }
+
+GameDataManager::Transaction::~Transaction() {
+  if (!_record || --_record->_openTransactions > 0 || !_record->_saveIsDue) return;
+  engine::RunGuarded(_record, [this] { _record->Save(); });
+}
+
 void GameDataManager::Describe(engine::TypeBuilder<GameDataManager>& type) {
   type.Field("deleteFile", &GameDataManager::deleteFile)
       .Field("timeData", &GameDataManager::timeData)
@@ -93,6 +100,8 @@ void GameDataManager::StartFreshRecord() {
 }
 
 void GameDataManager::Save() {
+  _saveIsDue = _openTransactions > 0;
+  if (_saveIsDue) return;
   autoSaveRoutine.Stop();
   isBusyWaitingForAutoSave = false;
   isBusySaving = true;

@@ -9,10 +9,24 @@
 #include "framework/core/runtime/singleton_behaviour.h"
 #include "game/progression/record/player_data.h"
 
-/// Owns the live player record and its save file. Every setter writes the file before it returns.
+/// Owns the live player record and its save file. Every setter writes the file before it returns, except
+/// within a `Transaction`.
 class GameDataManager final : public SingletonBehaviour<GameDataManager> {
  public:
   using GameDataManagerEvent = engine::Event<>;
+
+  /// The saves made while one of these lives become one, at its end. For a change that takes several steps, between
+  /// which the file would have lost or doubled a tile.
+  class Transaction {
+   public:
+    Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+   private:
+    engine::Ref<GameDataManager> _record;
+  };
 
   static constexpr std::string_view SaveFileName = "/PXData.QTX";
   /// Where an unreadable save file is kept before a fresh record replaces it.
@@ -87,5 +101,7 @@ class GameDataManager final : public SingletonBehaviour<GameDataManager> {
   bool isBusyWaitingForAutoSave = false;
   bool isBusySaving = false;
   engine::RoutineHandle autoSaveRoutine;
+  int _openTransactions = 0;
+  bool _saveIsDue = false;  ///< At the end of the last open transaction.
   bool _protectFile = false;  ///< The file could not be opened or copied, so it may hold a record worth more than ours.
 };
