@@ -4,6 +4,7 @@
 #include "services/analytics/hyper_casual_game_events.h"
 #include "services/analytics/shop_events.h"
 #include "services/services_test.h"
+#include "engine/runtime/application.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ class AnalyticsTest : public ServicesTest {
   void Configure(engine::EngineSetup& setup) override {
     ServicesTest::Configure(setup);
     setup.types.Add<GameplayOnlyProvider, MisspeltProvider, InHouseProvider>();
+    setup.device.network = network;
   }
 
   void Relaunch() {
@@ -42,6 +44,8 @@ class AnalyticsTest : public ServicesTest {
   static std::string Last(const char* event) {
     return Received().Named(event).at(Received().Named(event).size() - 1).ParametersText();
   }
+
+  engine::Network network = engine::Network::LocalArea;
 };
 
 TEST_F(AnalyticsTest, StoredSettingsAreCompletedToOneTemplateOfEachClassInOrder) {
@@ -207,6 +211,22 @@ TEST_F(AnalyticsTest, TheFirstMenuCountsTheLaunchAndEachLaterOneClosesTheLast) {
   Relaunch();
   CommonEvents::OpenMenu("HOME");
   EXPECT_EQ(Received().Named("session count").at(0).value, 2);
+}
+
+TEST_F(AnalyticsTest, EachLaunchReportsItsKindOfNetwork) {
+  for (const auto& [kind, status] : {std::pair{engine::Network::None, "'NotReachable'"}, {engine::Network::Carrier, "'ReachableViaCarrierDataNetwork'"}, {engine::Network::LocalArea, "'ReachableViaLocalAreaNetwork'"}}) {
+    network = kind;
+    Relaunch();
+    CommonEvents::OpenMenu("HOME");
+    EXPECT_THAT(Last("reachability"), HasSubstr(status));
+  }
+}
+
+TEST_F(AnalyticsTest, AMapThatIsSentAgainCarriesTheFirstEventsStandardEntriesAsCustomOnes) {
+  AnalyticsCenter::Init();
+  ParameterMap parameters;
+  for (int time = 0; time < 2; ++time) AnalyticsCenter::SendGamePlayEvent("again", 1, parameters);
+  EXPECT_EQ(Last("again"), "custom_occurence=1, occurence=2");
 }
 
 TEST_F(AnalyticsTest, ShopEventsCarryTheirArguments) {

@@ -1,3 +1,5 @@
+#include <thread>
+
 #include "services/haptics/feedback_haptic_handler.h"
 #include "services/no_ads/no_ads_manager.h"
 #include "services/rating/android_popups.h"
@@ -119,6 +121,23 @@ TEST_F(LiveServicesTest, TheNoAdsFlagAnnouncesOnlyChangesAndOutlastsARestart) {
   NoAdsManager::DisableNoAds();
   Restart();
   EXPECT_FALSE(NoAdsManager::IsNoAdsEnabled());
+}
+
+TEST_F(LiveServicesTest, ThreadsCanSubscribeToTheNoAdsFlagAtOnce) {
+  int heard = 0;
+  {
+    std::vector<std::jthread> threads(4);
+    for (std::jthread& thread : threads) {
+      thread = std::jthread([&heard] {
+        for (int i = 0; i < 200; ++i) {
+          NoAdsManager::OnNoAdsEnabled().Add([&heard] { ++heard; });
+          NoAdsManager::OnNoAdsEnabled().Remove(NoAdsManager::OnNoAdsEnabled().Add([&heard] { heard = -1; }));
+        }
+      });
+    }
+  }
+  NoAdsManager::EnableNoAds();
+  EXPECT_EQ(heard, 800);
 }
 
 }  // namespace

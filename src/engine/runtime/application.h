@@ -11,13 +11,16 @@ namespace engine {
 
 enum class InstallMode { Unknown, Store, DeveloperBuild, Adhoc, Enterprise, Editor };
 
+/// From the worst connection to the best.
+enum class Network { None, Carrier, LocalArea };
+
 /// What the engine is told of the machine that it runs on.
 struct DeviceInfo {
   InstallMode installMode = InstallMode::Store;
   std::string language = "en";  ///< Two lower-case letters.
   std::string model = "Desktop";
   std::string operatingSystem = "Linux";
-  bool networkReachable = true;
+  Network network = Network::LocalArea;
 };
 
 /// "project.yaml" in the asset folder.

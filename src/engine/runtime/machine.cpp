@@ -1,6 +1,8 @@
 #include "engine/runtime/machine.h"
 
 #include <SDL_locale.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 
 #include <cstdlib>
 
@@ -21,6 +23,20 @@ std::string SystemLanguage() {
   const std::unique_ptr<SDL_Locale, void (*)(void*)> locales(SDL_GetPreferredLocales(), SDL_free);
   const std::string_view language = locales && locales->language ? locales->language : "";
   return language.size() == 2 ? ToLower(language) : "en";
+}
+
+Network SystemNetwork() {
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return Network::None;
+  Network best = Network::None;
+  for (const ifaddrs* link = first; link; link = link->ifa_next) {
+    if (!(link->ifa_flags & IFF_RUNNING) || (link->ifa_flags & IFF_LOOPBACK)) continue;
+    // The kernel's name for a mobile modem.
+    const bool mobile = std::string_view(link->ifa_name).starts_with("ww");
+    best = std::max(best, mobile ? Network::Carrier : Network::LocalArea);
+  }
+  freeifaddrs(first);
+  return best;
 }
 
 std::vector<std::filesystem::path> InstalledAssetFolders() {

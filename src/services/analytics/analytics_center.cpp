@@ -187,11 +187,11 @@ void AnalyticsCenter::SendEvent(const std::string& key, const Route& providers, 
   });
 }
 
-void AnalyticsCenter::SendGamePlayEvent(const std::string& key, float value, ParameterMap parameters) {
+void AnalyticsCenter::SendGamePlayEvent(const std::string& key, float value, ParameterMap& parameters) {
   SendEvent(key, GetGamePlayProviders(), value, parameters);
 }
 
-void AnalyticsCenter::SendUAEvent(const std::string& key, float value, ParameterMap parameters) {
+void AnalyticsCenter::SendUAEvent(const std::string& key, float value, ParameterMap& parameters) {
   SendEvent(key, GetUAProviders(), value, parameters);
 }
 

@@ -42,8 +42,10 @@ class AnalyticsCenter final {
   static void SendEvent(const std::string& key, const Route& providers, float value, ParameterMap&& parameters = {}) {
     SendEvent(key, providers, value, parameters);
   }
-  static void SendGamePlayEvent(const std::string& key, float value, ParameterMap parameters = {});
-  static void SendUAEvent(const std::string& key, float value, ParameterMap parameters = {});
+  static void SendGamePlayEvent(const std::string& key, float value, ParameterMap& parameters);
+  static void SendGamePlayEvent(const std::string& key, float value, ParameterMap&& parameters = {}) { SendGamePlayEvent(key, value, parameters); }
+  static void SendUAEvent(const std::string& key, float value, ParameterMap& parameters);
+  static void SendUAEvent(const std::string& key, float value, ParameterMap&& parameters = {}) { SendUAEvent(key, value, parameters); }
 
   /// These resolve once the hub has taken the operation, which may be before a provider has.
   static engine::Promise<> SetUserProperty(const std::string& key, PropertyValue value, Route providers = {});

@@ -21,6 +21,12 @@ struct State {
   float lastOpenedMenuTime = 0;
 };
 
+const char* Reachability() {
+  const engine::Network network = engine::Application::Device().network;
+  if (network == engine::Network::None) return "NotReachable";
+  return network == engine::Network::Carrier ? "ReachableViaCarrierDataNetwork" : "ReachableViaLocalAreaNetwork";
+}
+
 void CountLaunch() {
   const auto stored = DataCache::GetJSONObject(CACHE_KEY);
   const int sessionCount = engine::CountUp(stored ? stored[kSessionCount].ToInt() : 0);
@@ -29,10 +35,7 @@ void CountLaunch() {
   DataCache::CacheJSONObject(CACHE_KEY, record, DataCache::kNeverExpires, DevTools::Cache::TIME_UNIT::Milliseconds,
                              /*keepOnLogout=*/true);
 
-  // A desktop is never "ReachableViaCarrierDataNetwork".
-  const char* network =
-      engine::Application::Device().networkReachable ? "ReachableViaLocalAreaNetwork" : "NotReachable";
-  AnalyticsCenter::SendGamePlayEvent("reachability", 1, {{"status", network}});
+  AnalyticsCenter::SendGamePlayEvent("reachability", 1, {{"status", Reachability()}});
   AnalyticsCenter::SendEvent("session count", AnalyticsCenter::GetGamePlayProviders(ProvidersNaming::AMPLITUDE),
                              static_cast<float>(sessionCount));
   AnalyticsCenter::SetUserProperty("session count", sessionCount);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <mutex>
+
 #include "engine/base/event.h"
 #include "framework/core/json/json.h"
 
@@ -16,11 +19,24 @@ class NoAdsCache final : public Libs::JSON::JSONBasedClass {
 };
 
 struct NoAdsDelegate {
-  using OnNoAdsEnabled = engine::Event<>;
-  using OnNoAdsDisabled = engine::Event<>;
+  using OnNoAdsEnabled = std::function<void()>;
+  using OnNoAdsDisabled = std::function<void()>;
 };
 
-/// Whether the player has the no-ads option, kept across launches. The events tell of changes only. Main thread only.
+/// An event that any thread may subscribe to, as a store's purchase listener would. Handlers run on the main thread.
+class NoAdsEvent {
+ public:
+  engine::HandlerId Add(std::function<void()> handler);
+  void Remove(engine::HandlerId id);
+  void Raise();
+
+ private:
+  std::mutex _mutex;
+  engine::Event<> _handlers;
+};
+
+/// Whether the player has the no-ads option, kept across launches. The events tell of changes only.
+/// All else is for the main thread.
 class NoAdsManager {
  public:
   static constexpr char NAME[] = "NoAds";
@@ -28,8 +44,8 @@ class NoAdsManager {
 
   static NoAdsManager& Instance();
 
-  static NoAdsDelegate::OnNoAdsEnabled& OnNoAdsEnabled() { return Instance()._onEnabled; }
-  static NoAdsDelegate::OnNoAdsDisabled& OnNoAdsDisabled() { return Instance()._onDisabled; }
+  static NoAdsEvent& OnNoAdsEnabled();
+  static NoAdsEvent& OnNoAdsDisabled();
 
   static bool IsNoAdsEnabled() { return Instance()._noAdsCache->hasNoAds; }
   static void EnableNoAds() { Instance().Set(true); }
@@ -42,8 +58,6 @@ class NoAdsManager {
   void Set(bool hasNoAds);
 
   Libs::JSON::JSONPtr<NoAdsCache> _noAdsCache;
-  NoAdsDelegate::OnNoAdsEnabled _onEnabled;
-  NoAdsDelegate::OnNoAdsDisabled _onDisabled;
 };
 
 }  // namespace Corvana::Services::Monetization

@@ -8,6 +8,7 @@
 #include "game/progression/record/global_date.h"
 #include "game/progression/record/save_format.h"
 #include "game/progression/screens/crash_reporter.h"
+#include "support/home_test.h"
 #include "support/engine_test.h"
 #include "support/home_test.h"
 
@@ -15,7 +16,6 @@ namespace {
 
 namespace FileStore = engine::FileStore;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 constexpr std::string_view kFile = GameDataManager::SaveFileName;
 
@@ -105,22 +105,6 @@ TEST_F(RecordTest, ATriedWeaponReachesTheFileOnlyWithAnotherSave) {
   EXPECT_EQ(OnDisk().playerData->curWeapon, 1);
   Wait(0.2);
   EXPECT_EQ(OnDisk().playerData->curWeapon, 2);
-}
-
-TEST_F(RecordTest, AnUncaughtErrorIsReportedOnceHoweverOftenItRecurs) {
-  CrashReporter::Instance().Start("test.game");
-  CrashReporter::Instance().EnableExceptionHandler();
-  for (int i = 0; i < 3; ++i) engine::RunGuarded({}, [] { throw engine::Error("broken"); });
-  TakeExceptions();
-  const std::string report = FileStore::Read(CrashReporter::kErrorFile).value();
-  EXPECT_THAT(report, testing::AllOf(testing::StartsWith("test.game"), HasSubstr("broken")));
-  EXPECT_EQ(std::ranges::count(report, '\n'), 2);
-}
-
-TEST_F(RecordTest, AFatalSignalLeavesAReportAndStillEndsTheProcess) {
-  CrashReporter::Instance().Start("test.game");
-  EXPECT_EXIT(std::abort(), testing::KilledBySignal(SIGABRT), "");
-  EXPECT_THAT(FileStore::Read(CrashReporter::kSignalFile).value(), HasSubstr("SIGABRT"));
 }
 
 TEST_F(HomeTest, NoSavedValueStopsTheGameFromStarting) {

@@ -11,7 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/progression/record/global_date.h"
-#include "game/progression/screens/crash_reporter.h"
+#include "engine/runtime/crash_reporter.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void LoadingScene::OnStart() {
   GlobalDate::Instance().channel = Zeph::CoreManager::Instance()->GetChannel();
   engine::Log::Info("渠道：" + GlobalDate::Instance().channel);
 
-  CrashReporter& reporter = CrashReporter::Instance();
+  engine::CrashReporter& reporter = engine::CrashReporter::Instance();
   reporter.SetDebugMode(true);
   reporter.Start(_crashReportId);
   reporter.EnableExceptionHandler();
