@@ -13,7 +13,6 @@ void ModelDisplayDemo::Describe(engine::TypeBuilder<ModelDisplayDemo>& type) {
 }
 
 void ModelDisplayDemo::OnStart() {
-  _framing.OnAfterDeserialize();
   const auto image = GetComponent<engine::RawImage>();
   const auto controller = Renderer3DController::GetOrCreate3DRenderer("Models", false, true, true);
   _renderer = controller->GetOrCreateRendererFor(_model, engine::ScreenBounds(image->GetRect()).Size(),

@@ -9,6 +9,7 @@ class ModelDisplayDemo final : public engine::Behaviour {
   static void Describe(engine::TypeBuilder<ModelDisplayDemo>& type);
 
  private:
+  void OnFieldsChanged() override { _framing.OnAfterDeserialize(); }
   void OnStart() override;
   void OnUpdate() override;
   void OnDestroy() override;

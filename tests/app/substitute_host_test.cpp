@@ -8,8 +8,13 @@
 #include "drive/touch.h"
 #include "engine/console/console.h"
 #include "engine/input/input.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/raw_image.h"
+#include "framework/core/log/console_tag_enabler_object.h"
+#include "framework/core/log/harbek_log.h"
 #include "services/rating/native_popups.h"
+#include "services/renderer_3d/renderer_3d_controller.h"
 #include "support/game_test.h"
 
 namespace {
@@ -153,6 +158,31 @@ TEST_F(DemoSceneTest, AForcedGroupShowsInBothScenes) {
     ASSERT_TRUE(Tap("Rows/Next"));
     EXPECT_THAT(Texts(), Contains(HasSubstr(fmt::format("[{0}] User is in {0} group", group))));
   }
+}
+
+TEST_F(DemoSceneTest, ThePopupSceneLogsTheAnswerToEachOfItsPopups) {
+  options.scene = "PopupDemoScene";
+  Restart();
+  HarbekLog::consoleTagEnablerObject()->EnableTag(HarbekLog::LogSource::Harbek, true);
+  const engine::Console& console = engine::Global<engine::Console>();
+  for (const auto& [popup, button, answer] : {std::tuple{"Rows/Rating", "Button1", "Remind Button pressed"},
+                                              {"Rows/Dialog", "Button1", "No button pressed"},
+                                              {"Rows/Message", "Button0", "Ok button Clicked"}}) {
+    ASSERT_TRUE(Tap(popup) && Tap(button)) << popup;
+    EXPECT_THAT(console.Entries().back().message, HasSubstr(answer));
+  }
+}
+
+TEST_F(DemoSceneTest, TheModelSceneGivesEachDisplayATextureAndLeavesNothingStaged) {
+  options.scene = "Renderer3DDemoScene";
+  Restart();
+  Wait(0.2);
+  const auto controller = engine::FindObjectOfType<Corvana::Tools::UI::Renderer3DController>();
+  EXPECT_THAT(controller->GetActiveRenderers(), Not(IsEmpty()));
+  EXPECT_EQ(controller->GetActiveRenderers().size(), engine::FindObjectsOfType<engine::RawImage>().size());
+  engine::Scenes::Load("EventDemoScene");
+  Wait(0.2);
+  EXPECT_THAT(controller->GetAllRenderers(), IsEmpty());
 }
 
 TEST_F(DemoSceneTest, OnlyStaffGetTheConsoleAndItAnswersToTouches) {

@@ -1,6 +1,8 @@
 #include "bridge/adverts/ad_manager.h"
 #include "bridge/core/core_manager.h"
 #include "bridge/kit/android_bridge.h"
+#include "bridge/kit/ios_bridge.h"
+#include "bridge/kit/sys.h"
 #include "bridge/promotion/xyx_manager.h"
 #include "bridge/social/social_manager.h"
 #include "bridge/statistics/tj_manager.h"
@@ -97,6 +99,23 @@ children:
   PayManager::Instance()->ShowExitPanel();
   EXPECT_TRUE(isShown("ExitPanel"));
   EXPECT_FALSE(isShown("Deep/ExitPanel"));
+}
+
+TEST_F(BridgeTest, AParentIsSearchedFromTheObjectAbove) {
+  const auto root = Spawn("{AudioSource: {}, children: {Middle: {children: {Leaf: {AudioSource: {}}}}}}");
+  EXPECT_EQ(Extend::Sys::FindParent<engine::AudioSource>(*root->GetTransform().Find("Middle/Leaf")),
+            root->GetComponent<engine::AudioSource>());
+  EXPECT_FALSE(Extend::Sys::FindParent<engine::AudioSource>(root->GetTransform()));
+}
+
+TEST_F(BridgeTest, APlainSingletonNeedsAHiddenConstructorAndTheIosOneNeverReachesTheHost) {
+  struct Open final : Extend::Singleton<Open> {};
+  EXPECT_THROW(Open::Instance(), engine::InvalidOperationError);
+
+  EXPECT_EQ(&IosBridge::Instance(), &IosBridge::Instance());
+  IosBridge::Instance().OpenAd("level_win");
+  EXPECT_FALSE(IosBridge::Instance().IsAdReady("level_win"));
+  EXPECT_THAT(host->Take(), IsEmpty());
 }
 
 class HostMessageTest : public BridgeTest {

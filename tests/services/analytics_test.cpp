@@ -1,10 +1,10 @@
+#include "engine/runtime/application.h"
 #include "framework/data/store/data_cache.h"
 #include "services/analytics/analytics_provider_config.h"
 #include "services/analytics/common_events.h"
 #include "services/analytics/hyper_casual_game_events.h"
 #include "services/analytics/shop_events.h"
 #include "services/services_test.h"
-#include "engine/runtime/application.h"
 
 namespace {
 
@@ -214,7 +214,9 @@ TEST_F(AnalyticsTest, TheFirstMenuCountsTheLaunchAndEachLaterOneClosesTheLast) {
 }
 
 TEST_F(AnalyticsTest, EachLaunchReportsItsKindOfNetwork) {
-  for (const auto& [kind, status] : {std::pair{engine::Network::None, "'NotReachable'"}, {engine::Network::Carrier, "'ReachableViaCarrierDataNetwork'"}, {engine::Network::LocalArea, "'ReachableViaLocalAreaNetwork'"}}) {
+  for (const auto& [kind, status] : {std::pair{engine::Network::None, "'NotReachable'"},
+                                     {engine::Network::Carrier, "'ReachableViaCarrierDataNetwork'"},
+                                     {engine::Network::LocalArea, "'ReachableViaLocalAreaNetwork'"}}) {
     network = kind;
     Relaunch();
     CommonEvents::OpenMenu("HOME");

@@ -35,7 +35,7 @@ struct Visit {
 
 bool Dismiss(Driver& driver) {
   for (const char* wayOut :
-       {"Exit/Panel/Stay", "Upgrade/Panel/Continue", "Break/Panel/Decline", "Panel/Next", "Panel/Close"}) {
+       {"ExitPanel/Panel/Stay", "Upgrade/Panel/Continue", "Break/Panel/Decline", "Panel/Next", "Panel/Close"}) {
     if (TapControl(driver, wayOut)) return true;
   }
   // These offer their way out only after a while.

@@ -1,10 +1,10 @@
 #include "demos/saved_data/datacache_test.h"
 
+#include "demos/saved_data/my_class.h"
 #include "engine/base/log.h"
 #include "framework/core/runtime/sequence.h"
 #include "framework/data/backoffice/requests/api_response.h"
 #include "framework/data/store/data_save.h"
-#include "game/progression/widgets/my_class.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "game/level/floors/building.h"
 #include "game/level/floors/stage_controller.h"
 #include "game/level/flow/game_flow.h"
+#include "game/level/utilities/scene_instance.h"
 #include "services/analytics/analytics_center.h"
 #include "services/analytics/common_events.h"
 #include "services/analytics/hyper_casual_game_events.h"
@@ -17,10 +18,6 @@ using LevelDesign::kFloorsPerBuilding;
 
 /// How far the agent must have walked for a level to count as started.
 constexpr float kFirstStep = 0.1f;
-
-struct Registration {
-  engine::Ref<AnalyticsController> instance;
-};
 
 }  // namespace
 
@@ -42,12 +39,11 @@ void AnalyticsController::Describe(engine::TypeBuilder<AnalyticsController>& typ
       .Operation("OpenElevatorUi", &AnalyticsController::OpenElevatorUi);
 }
 
-engine::Ref<AnalyticsController> AnalyticsController::Instance() { return engine::Global<Registration>().instance; }
+engine::Ref<AnalyticsController> AnalyticsController::Instance() { return SceneInstance<AnalyticsController>::Get(); }
 
 void AnalyticsController::InstantiateSingleton() {
-  auto& instance = engine::Global<Registration>().instance;
-  if (instance && instance != this) return engine::Log::Warning("Instance of AnalyticController already exist !");
-  instance = this;
+  if (Instance() == this) return;
+  SceneInstance<AnalyticsController>::Register(*this, "Instance of AnalyticController already exist !");
 }
 
 void AnalyticsController::Init() {

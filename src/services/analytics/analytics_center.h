@@ -43,9 +43,13 @@ class AnalyticsCenter final {
     SendEvent(key, providers, value, parameters);
   }
   static void SendGamePlayEvent(const std::string& key, float value, ParameterMap& parameters);
-  static void SendGamePlayEvent(const std::string& key, float value, ParameterMap&& parameters = {}) { SendGamePlayEvent(key, value, parameters); }
+  static void SendGamePlayEvent(const std::string& key, float value, ParameterMap&& parameters = {}) {
+    SendGamePlayEvent(key, value, parameters);
+  }
   static void SendUAEvent(const std::string& key, float value, ParameterMap& parameters);
-  static void SendUAEvent(const std::string& key, float value, ParameterMap&& parameters = {}) { SendUAEvent(key, value, parameters); }
+  static void SendUAEvent(const std::string& key, float value, ParameterMap&& parameters = {}) {
+    SendUAEvent(key, value, parameters);
+  }
 
   /// These resolve once the hub has taken the operation, which may be before a provider has.
   static engine::Promise<> SetUserProperty(const std::string& key, PropertyValue value, Route providers = {});

@@ -2,6 +2,7 @@
 #include "engine/input/input.h"
 #include "engine/math/random.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/pointer_event.h"
 #include "game/level/combat/weapon_data.h"
 #include "game/progression/merge/compound_break_panel.h"
 #include "game/progression/merge/compound_controller.h"

@@ -59,7 +59,8 @@ class NewPlayerTest : public HomeTest, public testing::WithParamInterface<app::H
     EXPECT_FALSE(Gold().LitterThan(due));
   }
 
-  void SwipeUntil(const UI_Control_ScrollFlow& carousel, const std::function<bool(const UI_Control_ScrollFlow_Item&)>& done) {
+  void SwipeUntil(const UI_Control_ScrollFlow& carousel,
+                  const std::function<bool(const UI_Control_ScrollFlow_Item&)>& done) {
     for (int swipe = 0; swipe < 32 && !done(*carousel.Current); ++swipe) {
       drive::Drag(*driver, drive::PointOf(carousel), drive::PointOf(carousel) - engine::Vec2(70, 0));
       Wait(0.3);

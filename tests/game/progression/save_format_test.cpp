@@ -62,7 +62,8 @@ class Dumper {
     std::string name = engine::ReplaceAll(String(), "System.Collections.Generic.", "~");
     for (const std::string primitive : {"Int32", "Boolean"}) {
       name = engine::ReplaceAll(
-          name, "[System." + primitive + ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]",
+          name,
+          "[System." + primitive + ", mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089]",
           primitive);
     }
     return name;
@@ -87,7 +88,9 @@ class Dumper {
     return name + Library();
   }
 
-  void Define(int id, const std::string& type) { EXPECT_TRUE(_types.emplace(id, type).second) << id << " is used twice"; }
+  void Define(int id, const std::string& type) {
+    EXPECT_TRUE(_types.emplace(id, type).second) << id << " is used twice";
+  }
 
   /// Primitives stand in their owner's line; any other value is a record, on a line of its own.
   void Values(const std::vector<Member>& members) {
@@ -138,9 +141,7 @@ class Dumper {
         print(fmt::format("ClassWithId #{} like #{}", id, metadata));
         return Values(_classes.at(metadata).members);
       }
-      case 6:
-        Define(id, "String");
-        return print(fmt::format("BinaryObjectString #{} {}", id, String()));
+      case 6: Define(id, "String"); return print(fmt::format("BinaryObjectString #{} {}", id, String()));
       case 7: {
         EXPECT_EQ(Byte(), 0) << "not a single array";
         EXPECT_EQ(Int32(), 1) << "not of rank 1";
@@ -154,9 +155,7 @@ class Dumper {
         EXPECT_GT(id, 0);
         _references.emplace_back(id, declared);
         return print(fmt::format("MemberReference #{}", id));
-      case 12:
-        _libraries.insert(id);
-        return print(fmt::format("BinaryLibrary #{} {}", id, String()));
+      case 12: _libraries.insert(id); return print(fmt::format("BinaryLibrary #{} {}", id, String()));
       case 15: {
         const int length = Int32();
         const std::string element = Primitive();
@@ -164,8 +163,7 @@ class Dumper {
         print(fmt::format("ArraySinglePrimitive #{} {} x {}", id, length, element));
         return Values(std::vector<Member>(length, {"item", element}));
       }
-      default:
-        throw std::runtime_error(fmt::format("unexpected record type {}", recordType));
+      default: throw std::runtime_error(fmt::format("unexpected record type {}", recordType));
     }
   }
 
@@ -230,8 +228,8 @@ TEST(SaveFormat, AnEmptyListKeepsItsArrayAndAnEmptyMapHasNoPairs) {
 
 TEST(SaveFormat, AMissingDayAndAMissingRecordAreNullsOfTheirDeclaredTypes) {
   const std::string bytes = SaveFormat::Encode({});
-  EXPECT_THAT(Dumper::Dump(bytes),
-              ElementsAre(kHeader, kLibrary, kRoot, "  TimeData: ObjectNull", "  playerData: ObjectNull", "MessageEnd"));
+  EXPECT_THAT(Dumper::Dump(bytes), ElementsAre(kHeader, kLibrary, kRoot, "  TimeData: ObjectNull",
+                                               "  playerData: ObjectNull", "MessageEnd"));
   EXPECT_EQ(SaveFormat::Decode(bytes), SaveData{});
 }
 

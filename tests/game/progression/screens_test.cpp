@@ -1,6 +1,9 @@
+#include "bridge/store/pay_manager.h"
 #include "drive/interface_report.h"
 #include "drive/touch.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
 #include "game/level/agent/player_path_controller.h"
 #include "game/level/elevator/floor_transition_controller.h"
 #include "game/level/floors/stage_controller.h"
@@ -8,12 +11,18 @@
 #include "game/progression/backpack/sub_packsack_panel.h"
 #include "game/progression/backpack/ui_control_scroll_flow.h"
 #include "game/progression/backpack/ui_control_scroll_flow_item.h"
+#include "game/progression/lists/enhance_item.h"
+#include "game/progression/lists/enhancel_scroll_view.h"
 #include "game/progression/record/game_data_manager.h"
 #include "game/progression/record/global_date.h"
+#include "game/progression/screens/my_level_label.h"
+#include "game/progression/screens/my_stage_counter.h"
+#include "game/progression/screens/native_ad_manger.h"
 #include "game/progression/screens/ui_manager.h"
 #include "game/progression/upgrade/weapon_upgrade_view.h"
 #include "game/progression/wallet/wallet.h"
 #include "support/home_test.h"
+#include "support/recording_host.h"
 
 namespace {
 
@@ -153,7 +162,7 @@ TEST_F(ScreensTest, CancellingTheExitGivesBackOnlyItsOwnLock) {
   EXPECT_TRUE(WalkIsLocked());
 
   Back();
-  Tap("Exit/Panel/Leave");
+  Tap("ExitPanel/Panel/Leave");
   EXPECT_TRUE(driver->GetEngine().QuitRequested());
 }
 
@@ -206,6 +215,64 @@ TEST_F(ScreensTest, TheLevelUpPageCountsUpAndLetsTheRunGoOnOnlyOnce) {
   Wait(4);
   Stop();
   EXPECT_EQ(continues, 1);
+}
+
+TEST_F(ScreensTest, TheBridgeFindsTheExitPanel) {
+  Begin({});
+  Zeph::PayManager::Instance()->ShowExitPanel();
+  Wait(0.3);
+  Tap("Stay");
+}
+
+TEST_F(ScreensTest, TheLevelStripListensOnceHoweverOftenItIsShown) {
+  Begin({});
+  const auto& spawn = Ostrel::LevelDesign::StageController::Instance()->BeforeFloorSpawn;
+  const std::size_t listeners = spawn.Count();
+  engine::SceneObject& strip = engine::FindObjectOfType<MyStageCounter>()->Owner();
+  strip.SetActive(false);
+  strip.SetActive(true);
+  EXPECT_EQ(spawn.Count(), listeners);
+  EXPECT_EQ(strip.GetComponentsInChildren<MyLevelLabel>().size(), 3u) << "there are no levels before the first";
+}
+
+TEST_F(ScreensTest, TheRearCardsOfTheEnhanceCarouselAreRenumberedPastTheLastSkin) {
+  Begin({});
+  const auto root = engine::SceneObject::CreateRect("Row");
+  const auto row = root->AddComponent<EnhancelScrollView>();
+  row->positionCurve = row->scaleCurve = engine::Curve::Linear({{0, 0}, {0.5f, 1}, {1, 0}}, engine::WrapMode::Loop);
+  for (int number = 1; number <= 5; ++number) {
+    const auto card = engine::SceneObject::CreateRect("Card", root->GetTransform());
+    card->AddComponent<engine::Image>();
+    card->AddComponent<engine::Button>();
+    row->scrollViewItems.emplace_back(card->AddComponent<EnhanceItem>())->Init(row, number);
+  }
+  row->Init();
+  row->AA();
+  EXPECT_EQ(row->scrollViewItems[0]->index, 3);
+  EXPECT_EQ(row->scrollViewItems[1]->index, 19);
+}
+
+/// A host that has an exit dialog of its own.
+class HostExitTest : public ScreensTest {
+ protected:
+  void Configure(engine::EngineSetup& setup) override {
+    ScreensTest::Configure(setup);
+    host->answers = {{"isSupportExit", true}, {"isAdReady", false}};
+    setup.host = host;
+  }
+
+  std::shared_ptr<RecordingHost> host = std::make_shared<RecordingHost>();
+};
+
+TEST_F(HostExitTest, TheBackKeyOpensTheHostsDialogClosesTheNativeAdvertAndLocksNothing) {
+  Begin({});
+  Tap("Home/Start");
+  NativeAdManger::Instance()->OpenNativeAd();
+  EXPECT_THAT(host->Take().back(), testing::StartsWith(R"(openYsAd("load_msg")"));
+  Back();
+  NativeAdManger::Instance()->ClearNativeAd();
+  EXPECT_THAT(host->Take(), testing::ElementsAre("isSupportExit()", "openExitGame()", R"(closeAd("load_msg"))"));
+  EXPECT_FALSE(WalkIsLocked() || CanTap("Stay"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include "drive/home_bot.h"
 #include "drive/touch.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/file_store.h"
 #include "game/level/flow/game_flow.h"
 #include "game/progression/merge/compound_controller.h"
 #include "game/progression/record/game_data_manager.h"
+#include "game/progression/tutorial/collectible_guide.h"
 #include "game/progression/tutorial/guide_manager.h"
 #include "support/home_test.h"
 
@@ -132,6 +134,34 @@ TEST_F(TutorialTest, RandomTouchesNeverLeaveItStuck) {
       Do("monkey 6");
       ASSERT_TRUE(PlayUntil([step] { return Step() > step || Step() >= SIX; })) << "seed " << options.seed;
     }
+  }
+}
+
+TEST_F(TutorialTest, ATriggerOnTheFirstFloorRewritesTheWalkingTipAndIsGoneAfterwards) {
+  Begin({.step = FIVE, .highest = 4, .tiles = {4}});
+  Tap("Home/Start");
+  drive::Down(*driver, {270, 480});
+  EXPECT_TRUE(driver->WaitUntil([] { return Shows("注意避开敌人的射击区域"); }, 10));
+
+  Relaunch();
+  EXPECT_FALSE(engine::FindObjectOfType<CollectibleGuide>());
+}
+
+TEST_F(TutorialTest, TheDirectSettersSaveTheirStepsAndReportWithPlainEvents) {
+  Begin({.step = ONE});
+  for (const auto& [setter, step] : {std::pair{"StartGuideTwo", TWO},
+                                     {"StartGuideThree", THREE},
+                                     {"StartGuideFour", FOUR},
+                                     {"StartGuidFive", FIVE},
+                                     {"StartGuidSix", SIX}}) {
+    Do(fmt::format("call GuidePanel.{}", setter));
+    EXPECT_EQ(Step(), step);
+    EXPECT_EQ(step != TWO && GuideManager::inst()->isShowing(), step == THREE || step == FOUR) << setter;
+  }
+  EXPECT_THAT(Tiles(), testing::ElementsAre(1, 0));
+  for (int event = 3; event <= 6; ++event) {
+    for (const char* moment : {"0", "1"})
+      EXPECT_EQ(HostCalls(fmt::format(R"(("P_{}", "{}"))", event, moment)), 1) << event;
   }
 }
 

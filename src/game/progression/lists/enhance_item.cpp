@@ -35,7 +35,9 @@ void EnhanceItem::Init(engine::Ref<EnhancelScrollView> carousel, int number) {
     isUnlock = number <= record->GetHightLevel();
   } else {
     isUnlock = record->GetSkinUnLockType(scrollViewItemIndex);
-    mImage->SetSprite(Ostrel::PlayerSkinner::Instance()->_skinModels.at(number - 1)->Icon);
+    // `EnhancelScrollView::AA` counts on past the end of a short catalogue.
+    const auto& skins = Ostrel::PlayerSkinner::Instance()->_skinModels;
+    mImage->SetSprite(skins.at((number - 1) % skins.size())->Icon);
   }
   auto& onClick = GetComponent<engine::Button>()->OnClick;
   onClick.RemoveAll(this);

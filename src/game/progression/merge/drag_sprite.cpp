@@ -171,7 +171,7 @@ void DragSprite::MergeInto(DragSprite& other) {
   SwingAside(icon->GetTransform(), x + kMergeSpread)
       .OnComplete([self = engine::Ref(this), target = engine::Ref(&other)] {
         const GameDataManager::Transaction transaction;
-CompoundGrid& slot = *target->previousPar;
+        CompoundGrid& slot = *target->previousPar;
         target->DerstorySpriteObj();
         self->DerstorySpriteObj();
         self->controller->UpWeaponLevel(self->weaponLevel + 1, slot, true);

@@ -102,6 +102,6 @@ class GameDataManager final : public SingletonBehaviour<GameDataManager> {
   bool isBusySaving = false;
   engine::RoutineHandle autoSaveRoutine;
   int _openTransactions = 0;
-  bool _saveIsDue = false;  ///< At the end of the last open transaction.
+  bool _saveIsDue = false;    ///< At the end of the last open transaction.
   bool _protectFile = false;  ///< The file could not be opened or copied, so it may hold a record worth more than ours.
 };

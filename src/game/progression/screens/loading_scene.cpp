@@ -6,12 +6,12 @@
 
 #include "bridge/core/core_manager.h"
 #include "engine/base/log.h"
+#include "engine/runtime/crash_reporter.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/progression/record/global_date.h"
-#include "engine/runtime/crash_reporter.h"
 
 namespace {
 

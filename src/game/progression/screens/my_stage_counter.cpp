@@ -1,6 +1,7 @@
 #include "game/progression/screens/my_stage_counter.h"
 
 #include "engine/scene/scene_object.h"
+#include "game/level/floors/building.h"
 #include "game/level/floors/stage_controller.h"
 #include "game/level/variables/variable_ref.h"
 #include "game/progression/screens/my_level_label.h"
@@ -8,7 +9,6 @@
 
 namespace {
 
-constexpr int kBossFloor = 10;
 constexpr int kLabelsBeforeCurrent = 2;
 
 }  // namespace
@@ -32,11 +32,12 @@ void MyStageCounter::OnDisable() {
 }
 
 void MyStageCounter::Refresh() {
-  int level = (_currentBuildingId->Value - 1) * kBossFloor + _currentFloorId->Value - kLabelsBeforeCurrent;
+  int level =
+      Ostrel::LevelDesign::LevelNumber(_currentBuildingId->Value, _currentFloorId->Value) - kLabelsBeforeCurrent;
   for (const auto& label : _LevelLabels) {
     label->SetLevelLabel(level);
     SetShown(label, level > 0);
     ++level;
   }
-  SetShown(_bossFlag, _currentFloorId->Value == kBossFloor);
+  SetShown(_bossFlag, _currentFloorId->Value == Ostrel::LevelDesign::kFloorsPerBuilding);
 }
