@@ -13,7 +13,6 @@
 #include "game/progression/record/global_date.h"
 #include "game/progression/wallet/wallet.h"
 #include "support/home_test.h"
-#include "engine/ui/pointer_event.h"
 
 namespace {
 

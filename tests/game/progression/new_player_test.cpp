@@ -11,7 +11,7 @@
 #include "game/progression/record/game_data_manager.h"
 #include "game/progression/record/global_date.h"
 #include "game/progression/screens/ui_manager.h"
-#include "home_test.h"
+#include "support/home_test.h"
 
 namespace {
 

@@ -7,8 +7,6 @@
 #include "game/progression/record/game_data_manager.h"
 #include "game/progression/record/global_date.h"
 #include "game/progression/record/save_format.h"
-#include "game/progression/screens/crash_reporter.h"
-#include "support/home_test.h"
 #include "support/engine_test.h"
 #include "support/home_test.h"
 
