@@ -28,6 +28,7 @@ class BackOfficeTest : public FrameworkTest {
     std::string path;
     std::map<std::string, std::string> fields;
     httplib::MultipartFormData file;
+    std::string contentType;
   };
 
   void SetUp() override {
@@ -104,7 +105,10 @@ class BackOfficeTest : public FrameworkTest {
 
  private:
   void Serve(const httplib::Request& request, httplib::Response& response) {
-    Call call{request.path, {request.params.begin(), request.params.end()}, request.get_file_value("file")};
+    Call call{request.path,
+              {request.params.begin(), request.params.end()},
+              request.get_file_value("file"),
+              request.get_header_value("Content-Type")};
     for (const auto& [name, part] : request.files) call.fields[name] = part.content;
     std::unique_lock lock(_mutex);
     _calls.push_back(call);

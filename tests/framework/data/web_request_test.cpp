@@ -16,10 +16,17 @@ using WebRequestTest = BackOfficeTest;
 TEST_F(WebRequestTest, EachParameterIsOneFieldAndAFormIsNeverEmpty) {
   Await(PostRequest(server.Url("/a"), Json(R"({"id": 7, "on": true, "tags": ["a"], "who": {"n": "x&y"}})")));
   Await(PostRequest(server.Url("/b"), nullptr));
+  Await(PostRequest(server.Url("/c"), Json("{id: 8}"), kDefaultTimeout, FormFile("x", "pic.png")));
   const std::vector<Call> calls = TakeCalls();
   EXPECT_THAT(calls.at(0).fields, ElementsAre(Pair("id", "7"), Pair("on", "true"), Pair("tags", R"(["a"])"),
                                               Pair("who", R"({"n":"x&y"})")));
   EXPECT_THAT(calls.at(1).fields, ElementsAre(Pair("Fill", "Empty")));
+  EXPECT_THAT(calls.at(2).fields, ElementsAre(Pair("file", "x"), Pair("id", "8")));
+
+  // Only a form with a file goes out in parts.
+  EXPECT_EQ(calls.at(0).contentType, "application/x-www-form-urlencoded");
+  EXPECT_EQ(calls.at(1).contentType, "application/x-www-form-urlencoded");
+  EXPECT_THAT(calls.at(2).contentType, StartsWith("multipart/form-data; boundary="));
 }
 
 TEST_F(WebRequestTest, AFileGoesFirstAndTakesItsTypeFromItsNameOrItsBytes) {
