@@ -180,6 +180,21 @@ TEST_F(RuntimeTest, AThrowingActionEndsItsBatchOnly) {
   EXPECT_EQ(TakeExceptions().size(), 1u);
 }
 
+engine::Routine Append(std::string* text) {
+  *text += "r";
+  co_return;
+}
+
+TEST_F(RuntimeTest, AnExecutorPlacedInASceneStartsRoutinesWhileTheHostIsDisabled) {
+  engine::SceneObject::Create("Placed")->AddComponent<Executor>();
+  Executor::ExecuteRoutine(Append(&trace));
+  Executor::ExecuteInUpdate(Note("a"));
+  Executor::instance()->SetEnabled(false);
+  RunFrames();
+  EXPECT_EQ(trace, "ra");
+  EXPECT_TRUE(TakeExceptions().empty());
+}
+
 TEST_F(RuntimeTest, OneShotFocusActionsRunOnceAndFirst) {
   Executor::ExecuteOnEachApplicationFocus([&](bool focus) { trace += focus ? "E" : "e"; });
   Executor::ExecuteOnApplicationFocus([&](bool focus) { trace += focus ? "O" : "o"; });
@@ -225,11 +240,6 @@ TEST_F(RuntimeTest, RepeatsWaitBetweenPassesButNotAfterTheLast) {
   Wait(0.3);
   EXPECT_EQ(trace, "x0xx");
   EXPECT_FALSE(sequence->IsRunning());
-}
-
-engine::Routine Append(std::string* text) {
-  *text += "r";
-  co_return;
 }
 
 TEST_F(RuntimeTest, ARoutineStepRunsOnceWhereAStepFunctionRunsEveryPass) {

@@ -109,7 +109,10 @@ void MainThreadExecutor::ExecuteOnEachApplicationFocus(FocusAction action) {
 void MainThreadExecutor::ExecuteRoutine(engine::Routine routine) {
   if (!engine::Engine::Find()) return;
   ExecuteInUpdate([pending = std::make_shared<engine::Routine>(std::move(routine))] {
-    instance()->StartRoutine(std::move(*pending));
+    // An executor placed in a scene drains too, also while the host is disabled. Throwing here would drop the rest of
+    // the batch, which may hold writes of the cache.
+    initAmbitThread(true);
+    if (instance()) instance()->StartRoutine(std::move(*pending));
   });
 }
 
