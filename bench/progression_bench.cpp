@@ -36,6 +36,13 @@ void BareReplaceOfTheSaveFile(benchmark::State& state) {
 }
 BENCHMARK(BareReplaceOfTheSaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// What a save adds to the replace: the record in the file's format.
+void EncodeTheRecord(benchmark::State& state) {
+  const SaveData save{"0101", FullRecord()};
+  for (auto _ : state) benchmark::DoNotOptimize(SaveFormat::Encode(save));
+}
+BENCHMARK(EncodeTheRecord)->Unit(benchmark::kMicrosecond);
+
 /// Should take at most 0.25 ms. It includes the saves of the gold, twelve a second, and no drawing.
 void HomeFrameWithTwelveTilesAndABoost(benchmark::State& state) {
   drive::Driver driver({.scene = "game"}, [](engine::EngineSetup& setup) {
