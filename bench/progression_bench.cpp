@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+
 #include "bench_engine.h"
 #include "drive/driver.h"
 #include "engine/storage/file_store.h"
@@ -36,6 +39,13 @@ void BareReplaceOfTheSaveFile(benchmark::State& state) {
 }
 BENCHMARK(BareReplaceOfTheSaveFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+/// What a save adds to the replace: the record in the file's format.
+void EncodeTheRecord(benchmark::State& state) {
+  const SaveData save{"0101", FullRecord()};
+  for (auto _ : state) benchmark::DoNotOptimize(SaveFormat::Encode(save));
+}
+BENCHMARK(EncodeTheRecord)->Unit(benchmark::kMicrosecond);
+
 /// Should take at most 0.25 ms. It includes the saves of the gold, twelve a second, and no drawing.
 void HomeFrameWithTwelveTilesAndABoost(benchmark::State& state) {
   drive::Driver driver({.scene = "game"}, [](engine::EngineSetup& setup) {
@@ -48,7 +58,14 @@ void HomeFrameWithTwelveTilesAndABoost(benchmark::State& state) {
   driver.Wait(1);
   CompoundController::Instance()->OnClickDoubleEarning();
   GlobalDate::Instance().doubleEarningTime = 100'000;
-  for (auto _ : state) driver.RunFrame();
+  // The slowest frame is one where the preferences' journal is written back to disk, about once a thousand gold saves.
+  std::chrono::steady_clock::duration slowest{};
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    driver.RunFrame();
+    slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+  }
+  state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
   if (!GlobalDate::Instance().doubleEarning) state.SkipWithError("the boost was not running");
 }
 BENCHMARK(HomeFrameWithTwelveTilesAndABoost)->Unit(benchmark::kMillisecond);
