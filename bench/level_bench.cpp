@@ -39,8 +39,14 @@ void RunTheBusiestFloor(benchmark::State& state) {
   MyGameController::Instance()->StartGame();
   game.Wait(1);
   const std::size_t before = AllocationCount();
-  for (auto _ : state) game.RunFrame();
+  double onTheFloor = 0;
+  for (auto _ : state) {
+    game.RunFrame();
+    onTheFloor += GameFlow::Status() == GameFlowStatus::Game ? 1 : 0;
+  }
   state.counters["allocations"] = {static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations};
+  // A frame of the home page is cheaper: the share of frames that the run was still going.
+  state.counters["playing"] = {onTheFloor, benchmark::Counter::kAvgIterations};
   state.counters["objects"] = engine::Scenes::ObjectCount();
 }
 BENCHMARK(RunTheBusiestFloor)->Unit(benchmark::kMillisecond);
