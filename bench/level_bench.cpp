@@ -1,12 +1,16 @@
 #include <benchmark/benchmark.h>
 
 #include "allocation_count.h"
+#include "drive/controls.h"
 #include "drive/driver.h"
+#include "drive/touch.h"
 #include "engine/assets/resources.h"
+#include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
 #include "game/level/floors/stage_controller.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/flow/my_game_controller.h"
+#include "game/level/pages/page_flow_controller.h"
 #include "game/progression/tutorial/guide_state.h"
 
 namespace {
@@ -27,8 +31,12 @@ class BusiestFloor : public drive::Driver {
       return room->GetComponentsInChildren<engine::Transform>().size();
     });
 
-    auto& plan = Resources::Load<LevelDesign::Building>("buildings/first")->floors[0].rooms;
-    plan = {plan.front(), rooms[0], rooms[1], rooms[2], plan.back()};
+    // Every floor below the boss, so that a run that passes one goes on to another like it.
+    auto& floors = Resources::Load<LevelDesign::Building>("buildings/first")->floors;
+    for (std::size_t floor = 0; floor + 1 < floors.size(); ++floor) {
+      auto& plan = floors[floor].rooms;
+      plan = {plan.front(), rooms[0], rooms[1], rooms[2], plan.back()};
+    }
     SaveGuideState(GUIDE_STATE::END);
     Wait(10);
   }
@@ -39,11 +47,52 @@ void RunTheBusiestFloor(benchmark::State& state) {
   MyGameController::Instance()->StartGame();
   game.Wait(1);
   const std::size_t before = AllocationCount();
-  for (auto _ : state) game.RunFrame();
+  double onTheFloor = 0;
+  for (auto _ : state) {
+    game.RunFrame();
+    onTheFloor += GameFlow::Status() == GameFlowStatus::Game ? 1 : 0;
+  }
   state.counters["allocations"] = {static_cast<double>(AllocationCount() - before), benchmark::Counter::kAvgIterations};
+  // A frame of the home page is cheaper: the share of frames that the run was still going.
+  state.counters["playing"] = {onTheFloor, benchmark::Counter::kAvgIterations};
   state.counters["objects"] = engine::Scenes::ObjectCount();
 }
 BENCHMARK(RunTheBusiestFloor)->Unit(benchmark::kMillisecond);
+
+/// The agent walks without stopping, so frames of aiming, slow motion, shots and falls are measured too. A run that
+/// ends, lost or passed, is started again, and a hacking phase answered, outside the measure.
+void FightOnTheBusiestFloor(benchmark::State& state) {
+  BusiestFloor game;
+  double runs = 0;
+  double slowed = 0;
+  for (auto _ : state) {
+    if (UI::PageFlowController::Instance()->Status() != UI::HUD_STATUS::GAME) {
+      state.PauseTiming();
+      drive::Up(game);
+      const auto home = [] { return UI::PageFlowController::Instance()->Status() == UI::HUD_STATUS::HOME; };
+      if (!game.WaitUntil([&] { return home() || drive::TapControl(game, "/Continue"); }, 30) ||
+          !game.WaitUntil(home, 30)) {
+        GameFlow::Event::GoHome();
+      }
+      MyGameController::Instance()->StartGame();
+      game.Wait(1);
+      drive::Down(game, {270, 720});
+      ++runs;
+      state.ResumeTiming();
+    }
+    if (state.iterations() % 30 == 0) {
+      // A hacking phase waits for a choice: the first door, as a hurried player would.
+      state.PauseTiming();
+      if (drive::TapControl(game, "HackButton(Clone)")) drive::Down(game, {270, 720});
+      state.ResumeTiming();
+    }
+    game.RunFrame();
+    slowed += engine::Time::Scale() < 1 ? 1 : 0;
+  }
+  state.counters["runs"] = runs;
+  state.counters["slowed"] = {slowed, benchmark::Counter::kAvgIterations};
+}
+BENCHMARK(FightOnTheBusiestFloor)->Unit(benchmark::kMillisecond);
 
 /// With the frame in which the old floor goes, and the new one starts and gets its props.
 void SpawnTheBusiestFloor(benchmark::State& state) {

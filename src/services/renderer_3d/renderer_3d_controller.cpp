@@ -33,7 +33,8 @@ void Show(const Renderer& renderer, Renderer3DController::Display rawImage) {
 }  // namespace
 
 void Renderer3DController::Describe(engine::TypeBuilder<Renderer3DController>& type) {
-  type.Field("ready", &Renderer3DController::ready)
+  type.Field("RendererCount", &Renderer3DController::RendererCount)
+      .Field("ready", &Renderer3DController::ready)
       .Field("useSpecificLayer", &Renderer3DController::useSpecificLayer)
       .Field("rendererLayer", &Renderer3DController::rendererLayer)
       .Field("ReuseExistingObjects", &Renderer3DController::ReuseExistingObjects)

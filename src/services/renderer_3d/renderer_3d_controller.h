@@ -89,6 +89,7 @@ class Renderer3DController : public engine::Behaviour {
   /// Made on first use.
   engine::Camera& renderCamera();
 
+  int RendererCount = 0;  ///< Kept for scenes that set it; nothing reads it.
   bool ready = true;
   bool useSpecificLayer = false;  ///< The objects go on `rendererLayer`, and the camera sees nothing else.
   int rendererLayer = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator_parameters.h"
 #include "engine/scene/behaviour.h"
 
 class IntVariable;
@@ -20,6 +21,13 @@ namespace Ostrel::UI {
 class BossDataDisplay final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<BossDataDisplay>& type);
+
+  // The panel's animator bools. The code drives the first two; the others are for scene bindings.
+  static constexpr engine::AnimatorId IsHide{"Hide"};
+  static constexpr engine::AnimatorId Normal{"Normal"};
+  static constexpr engine::AnimatorId Miniature{"Miniature"};
+  static constexpr engine::AnimatorId Complete{"Complete"};
+  static constexpr engine::AnimatorId Fail{"Fail"};
 
   /// Shows the boss of the current palette.
   void NormalDisplayAnim();

@@ -17,7 +17,6 @@
 namespace Ostrel::UI {
 namespace {
 
-constexpr engine::AnimatorId HideTrigger{"Hide"};
 constexpr float kWinPageDelay = 1;
 
 void EndWeaponTrial() {

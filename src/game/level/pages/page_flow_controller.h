@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator_parameters.h"
 #include "engine/scene/behaviour.h"
 
 namespace engine {
@@ -19,6 +20,15 @@ class PageFlowController final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<PageFlowController>& type);
   static engine::Ref<PageFlowController> Instance();
+
+  // The triggers of the pages' animator. A page is played by the name of its state, so scene bindings alone use all
+  // but the hiding one.
+  static constexpr engine::AnimatorId HomeTrigger{"Home"};
+  static constexpr engine::AnimatorId GameTrigger{"Game"};
+  static constexpr engine::AnimatorId ElevatorTrigger{"Elevator"};
+  static constexpr engine::AnimatorId WinTrigger{"Win"};
+  static constexpr engine::AnimatorId LooseTrigger{"Loose"};
+  static constexpr engine::AnimatorId HideTrigger{"Hide"};
 
   void InstantiateSingleton();
   void Init();
