@@ -13,11 +13,15 @@ namespace drive {
 
 namespace Graphics = engine::Graphics;
 
-void Shot(Driver&, Arguments& arguments, engine::Node&) {
+void Shot(Driver& driver, Arguments& arguments, engine::Node&) {
   const std::string file(arguments.Rest());
   if (file.empty()) throw engine::ArgumentError("a file name is missing");
+  // A whole drawn frame, not a bare redraw: pictures of models in the interface are rendered during the frame, and
+  // only while a device is open.
   Graphics::OpenOffscreen();
-  Graphics::DrawFrame();
+  Graphics::SetDrawing(true);
+  driver.RunFrame();
+  Graphics::SetDrawing(false);
   const engine::Bitmap picture = Graphics::Snapshot(Graphics::ScreenPicture());
   // Written in place, not replaced: the name may be that of a pipe or a device.
   if (!(std::ofstream(file, std::ios::binary) << picture.EncodePng() << std::flush))
