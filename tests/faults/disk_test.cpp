@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include <list>
 
 #include "drive/bot/play.h"
@@ -107,11 +109,18 @@ TEST_F(DiskFaults, EachCallOfASaveMayFail) {
   Begin({});
   const Action nothing = [] {};
   const Action pause = [this] { driver->Pause(0); };
-  EXPECT_EQ(FailEachCallInTurn(Store::SaveFile, nothing, [] { Ostrel::Wallet::Instance()->AddKey(1); }), 3);
-  EXPECT_GE(FailEachCallInTurn(Store::Preferences, EarnGold, EarnGold), 2);
-  // A pause folds the log into the database, and the next write begins a new log.
-  EXPECT_GE(FailEachCallInTurn(Store::Preferences, EarnGold, pause), 3);
-  EXPECT_GE(FailEachCallInTurn(Store::Preferences, pause, EarnGold), 3);
+  const int calls[] = {
+      FailEachCallInTurn(Store::SaveFile, nothing, [] { Ostrel::Wallet::Instance()->AddKey(1); }),
+      FailEachCallInTurn(Store::Preferences, EarnGold, EarnGold),
+      // A pause folds the log into the database, and the next write begins a new log.
+      FailEachCallInTurn(Store::Preferences, EarnGold, pause),
+      FailEachCallInTurn(Store::Preferences, pause, EarnGold),
+  };
+  EXPECT_EQ(calls[0], 3);
+  EXPECT_GE(calls[1], 2);
+  EXPECT_GE(calls[2], 3);
+  EXPECT_GE(calls[3], 3);
+  RecordProperty("calls failed in turn", fmt::format("{}", fmt::join(calls, " ")));
   Do("play 1");
 }
 
@@ -130,13 +139,15 @@ TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
     ASSERT_EQ(Progress::StoredIn(options.dataFolder), reached) << "round " << round;
     Relaunch();
   }
+  RecordProperty("rounds", Extent(2, 40));
   EXPECT_GT(Complaints(), 0);
 }
 
 TEST_F(DiskFaults, AStartThatCannotWriteHarmsNothing) {
   Begin({.highest = 5, .tiles = {5, 2}, .keys = 7, .building = 2, .floor = 4});
   const Progress saved = Progress::Live();
-  for (int goodCalls = 0, calls = 1; calls > goodCalls; goodCalls += Extent(11, 1)) {
+  int starts = 0;
+  for (int goodCalls = 0, calls = 1; calls > goodCalls; goodCalls += Extent(11, 1), ++starts) {
     Stop();
     calls = 0;
     try {
@@ -150,6 +161,7 @@ TEST_F(DiskFaults, AStartThatCannotWriteHarmsNothing) {
     }
     ASSERT_EQ(Progress::StoredIn(options.dataFolder), saved) << "after " << goodCalls << " calls";
   }
+  RecordProperty("starts", starts);
 }
 
 TEST_F(DiskFaults, NoKillSkipsABuilding) {

@@ -105,6 +105,7 @@ TEST_P(GarbageTest, InAnyPreferenceItStopsNeitherTheStartNorTheNextFloor) {
     Do("play 1");
     Stop();
   }
+  RecordProperty("starts", static_cast<int>(choices.size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, GarbageTest, testing::ValuesIn(kGarbage), testing::PrintToStringParamName());

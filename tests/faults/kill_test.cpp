@@ -102,6 +102,7 @@ TEST_P(KillTest, AKillDuringPlayLosesNothingButTheWriteInProgress) {
     ExpectNothingSetAside();
     std::filesystem::remove_all(options.dataFolder);
   }
+  RecordProperty("kills", kills);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, KillTest, testing::Range(1, kSeeds + 1));

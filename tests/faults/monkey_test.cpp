@@ -31,6 +31,7 @@ class MonkeyTest : public HomeTest, public testing::WithParamInterface<Outset> {
 // The long form is 5 outsets of 24 seeds of 5 minutes: ten hours.
 TEST_P(MonkeyTest, RandomTouchesRaiseNoExceptionAndLeaveAFloorToBePassed) {
   const int firstSeed = 1 + static_cast<int>(std::ranges::find(kOutsets, GetParam().name, &Outset::name) - kOutsets);
+  int minutes = 0;
   for (int seed = firstSeed; seed < firstSeed + Extent(1, 24); ++seed) {
     SCOPED_TRACE(fmt::format("seed {}", seed));
     options.seed = seed;
@@ -42,11 +43,13 @@ TEST_P(MonkeyTest, RandomTouchesRaiseNoExceptionAndLeaveAFloorToBePassed) {
     Begin(saved);
     for (int minute = 0; minute < Extent(2, 5); ++minute) {
       Do("monkey 60");
+      ++minutes;
       if (!Do("play 1")["ok"].AsBool()) break;
     }
     Stop();
     std::filesystem::remove_all(options.dataFolder);
   }
+  RecordProperty("minutes", minutes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MonkeyTest, testing::ValuesIn(kOutsets), testing::PrintToStringParamName());
@@ -54,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, MonkeyTest, testing::ValuesIn(kOutsets), testin
 // Separate processes, so that whatever depends on an address or on the real time shows.
 TEST(DeterminismFaults, TheSameSeedDateAndCommandsGiveTheSameGame) {
   std::string commands;
-  for (int round = 0; round < Extent(2, 20); ++round) {
+  const int rounds = Extent(2, 20);
+  for (int round = 0; round < rounds; ++round) {
     for (const char* command : {"play 1 reckless", "monkey 15", "pause 5000"}) {
       commands += fmt::format("{}\nstate\nui\n", command);
     }
@@ -72,6 +76,8 @@ TEST(DeterminismFaults, TheSameSeedDateAndCommandsGiveTheSameGame) {
     EXPECT_EQ(play(seed), answers) << "seed " << seed;
     EXPECT_NE(std::exchange(previous, answers), answers) << "the seed changes nothing";
   }
+  testing::Test::RecordProperty("seeds", Extent(1, 5));
+  testing::Test::RecordProperty("rounds", rounds);
 }
 
 }  // namespace

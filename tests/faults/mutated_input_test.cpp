@@ -59,6 +59,7 @@ class MutatedInputFaults : public EngineTest {
       logs.clear();
       host->Take();
     }
+    RecordProperty("inputs", inputs);
     RecordProperty("accepted", accepted);
     EXPECT_GT(accepted, inputs / 100) << "the damage is too heavy to reach deep into the reader";
     EXPECT_LT(accepted, inputs);
