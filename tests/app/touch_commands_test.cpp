@@ -1,5 +1,8 @@
+#include "drive/temporary_folder.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 #include "engine/runtime/time.h"
+#include "engine/storage/file_store.h"
 #include "engine/ui/button.h"
 #include "support/game_test.h"
 
@@ -50,6 +53,42 @@ TEST_F(TouchCommandsTest, OnlyTheTextsInViewAreReported) {
   Do("drag 150 780 150 200");
   Wait(2);
   EXPECT_THAT(Texts(), testing::AllOf(Contains("8"), Not(Contains("1"))));
+}
+
+TEST_F(TouchCommandsTest, AShotShowsTheFrameAsItIsWhereTheReportSaysAndDrawCountsItsWork) {
+  Wait(1);
+  const Node drawn = Do("draw 1");
+  EXPECT_GT(drawn["drawCalls"].AsInt(), 0);
+  EXPECT_GT(drawn["triangles"].AsInt(), 0);
+
+  const drive::TemporaryFolder folder;
+  const auto shot = [&] {
+    Do("shot " + (folder.Path() / "shot.png").string());
+    return Bitmap::Decode(ReadFile(folder.Path() / "shot.png").value()).value();
+  };
+  const std::vector<int> rect = ReadAs<std::vector<int>>(Reported("Screen/Dialog/Claim")["rect"]);
+  const Bitmap before = shot();
+  SceneObject::Find("Screen/Dialog/Claim")->SetActive(false);
+  const Bitmap after = shot();
+  ASSERT_EQ(std::pair(after.width, after.height), std::pair(540, 960));
+
+  // The report counts from the top left, and a picture from the bottom left. A shadow may spill a little.
+  constexpr int kSpill = 16;
+  int inside = 0, farOutside = 0;
+  for (int y = 0; y < after.height; ++y) {
+    for (int x = 0; x < after.width; ++x) {
+      if (before.At(x, y) == after.At(x, y)) continue;
+      const int top = after.height - 1 - y;
+      const bool in = x >= rect[0] && x < rect[0] + rect[2] && top >= rect[1] && top < rect[1] + rect[3];
+      const bool near = x >= rect[0] - kSpill && x < rect[0] + rect[2] + kSpill && top >= rect[1] - kSpill &&
+                        top < rect[1] + rect[3] + kSpill;
+      inside += in;
+      farOutside += !near;
+    }
+  }
+  EXPECT_GT(inside, rect[2] * rect[3] / 2);
+  EXPECT_EQ(farOutside, 0);
+  EXPECT_FALSE(driver->Execute("shot " + (folder.Path() / "missing/shot.png").string())["ok"].AsBool());
 }
 
 TEST_F(TouchCommandsTest, TheMonkeyRepeatsItselfBySeedAndNeverConfirmsAnExit) {
