@@ -39,6 +39,19 @@ TEST(ProgramsTest, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
   EXPECT_THAT(run.output, testing::EndsWith("{\"ok\":true,\"value\":true}\n"));
 }
 
+TEST(ProgramsTest, WithoutGLTheGamePlaysAndOnlyDrawingFails) {
+  // The system's GL loader then finds no driver at all.
+  setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", 1);
+  const ProgramRun run = RunProgram("ostrel-drive", "", "play 1\nui\nmonkey 5\nshot /dev/null\n");
+  unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
+  const std::vector<std::string_view> answers = Split(Trim(run.output), '\n');
+  ASSERT_EQ(answers.size(), 4u) << run.errors;
+  EXPECT_EQ(ParseJson(answers[0])["passed"].AsInt(), 1);
+  EXPECT_FALSE(ParseJson(answers[1])["controls"].Items().empty());
+  EXPECT_TRUE(ParseJson(answers[2])["ok"].AsBool());
+  EXPECT_THAT(answers[3], HasSubstr("OpenGL ES 3.0 is not available"));
+}
+
 using DataFolderTest = EngineTest;
 
 TEST_F(DataFolderTest, OneThatIsInUseOrCannotBeMadeIsRefused) {
