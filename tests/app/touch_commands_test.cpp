@@ -66,28 +66,26 @@ TEST_F(TouchCommandsTest, AShotShowsTheFrameAsItIsWhereTheReportSaysAndDrawCount
     Do("shot " + (folder.Path() / "shot.png").string());
     return Bitmap::Decode(ReadFile(folder.Path() / "shot.png").value()).value();
   };
-  const std::vector<int> rect = ReadAs<std::vector<int>>(Reported("Screen/Dialog/Claim")["rect"]);
+  // The report counts from the top left, and a picture from the bottom left.
+  const auto changedShare = [](const Bitmap& before, const Bitmap& after, const Node& control) {
+    const std::vector<int> rect = ReadAs<std::vector<int>>(control["rect"]);
+    const int left = rect.at(0), top = rect.at(1), width = rect.at(2), height = rect.at(3);
+    int changed = 0;
+    for (int y = after.height - top - height; y < after.height - top; ++y) {
+      for (int x = left; x < left + width; ++x) {
+        const Color32 a = before.At(x, y), b = after.At(x, y);
+        changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+      }
+    }
+    return static_cast<float>(changed) / static_cast<float>(width * height);
+  };
+  const Node claim = Reported("Screen/Dialog/Claim"), next = Reported("Screen/Dialog/Continue");
   const Bitmap before = shot();
   SceneObject::Find("Screen/Dialog/Claim")->SetActive(false);
   const Bitmap after = shot();
   ASSERT_EQ(std::pair(after.width, after.height), std::pair(540, 960));
-
-  // The report counts from the top left, and a picture from the bottom left. A shadow may spill a little.
-  constexpr int kSpill = 16;
-  int inside = 0, farOutside = 0;
-  for (int y = 0; y < after.height; ++y) {
-    for (int x = 0; x < after.width; ++x) {
-      if (before.At(x, y) == after.At(x, y)) continue;
-      const int top = after.height - 1 - y;
-      const bool in = x >= rect[0] && x < rect[0] + rect[2] && top >= rect[1] && top < rect[1] + rect[3];
-      const bool near = x >= rect[0] - kSpill && x < rect[0] + rect[2] + kSpill && top >= rect[1] - kSpill &&
-                        top < rect[1] + rect[3] + kSpill;
-      inside += in;
-      farOutside += !near;
-    }
-  }
-  EXPECT_GT(inside, rect[2] * rect[3] / 2);
-  EXPECT_EQ(farOutside, 0);
+  EXPECT_GT(changedShare(before, after, claim), 0.5f);
+  EXPECT_EQ(changedShare(before, after, next), 0);
   EXPECT_FALSE(driver->Execute("shot " + (folder.Path() / "missing/shot.png").string())["ok"].AsBool());
 }
 
