@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/base/text.h"
 #include "engine/storage/file_store.h"
 #include "engine/storage/preferences.h"
@@ -35,6 +39,19 @@ TEST(ProgramsTest, TheDriverAnswersEveryLineAndSurvivesBadOnes) {
   EXPECT_THAT(run.output, testing::EndsWith("{\"ok\":true,\"value\":true}\n"));
 }
 
+TEST(ProgramsTest, WithoutGLTheGamePlaysAndOnlyDrawingFails) {
+  // The system's GL loader then finds no driver at all.
+  setenv("__EGL_VENDOR_LIBRARY_FILENAMES", "/nonexistent.json", 1);
+  const ProgramRun run = RunProgram("ostrel-drive", "", "play 1\nui\nmonkey 5\nshot /dev/null\n");
+  unsetenv("__EGL_VENDOR_LIBRARY_FILENAMES");
+  const std::vector<std::string_view> answers = Split(Trim(run.output), '\n');
+  ASSERT_EQ(answers.size(), 4u) << run.errors;
+  EXPECT_EQ(ParseJson(answers[0])["passed"].AsInt(), 1);
+  EXPECT_FALSE(ParseJson(answers[1])["controls"].Items().empty());
+  EXPECT_TRUE(ParseJson(answers[2])["ok"].AsBool());
+  EXPECT_THAT(answers[3], HasSubstr("OpenGL ES 3.0 is not available"));
+}
+
 using DataFolderTest = EngineTest;
 
 TEST_F(DataFolderTest, OneThatIsInUseOrCannotBeMadeIsRefused) {
@@ -45,6 +62,27 @@ TEST_F(DataFolderTest, OneThatIsInUseOrCannotBeMadeIsRefused) {
   const ProgramRun blocked = RunProgram("ostrel-drive", "--data-dir " + (DataFolder() / "lock/below").string());
   EXPECT_NE(blocked.exitCode, 0);
   EXPECT_THAT(blocked.errors, HasSubstr("cannot make the data folder"));
+}
+
+TEST_F(DataFolderTest, OneThatCannotBeWrittenIsRefusedAndLeftAlone) {
+  namespace fs = std::filesystem;
+  const drive::TemporaryFolder place;
+  const fs::path folder = place.Path() / "data";
+  ReplaceFile(folder / "preferences.db", "kept");
+  fs::permissions(place.Path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+  fs::permissions(folder,
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec);
+  // Root may write anywhere, but not as a stranger in a namespace of its own.
+  const fs::path program = fs::read_symlink("/proc/self/exe").parent_path() / "ostrel-drive";
+  const int status = std::system(fmt::format("{}'{}' --data-dir '{}' </dev/null >/dev/null 2>'{}/errors'",
+                                             geteuid() == 0 ? "unshare --user " : "", program.string(), folder.string(),
+                                             place.Path().string())
+                                     .c_str());
+  const ProgramRun run{WEXITSTATUS(status), {}, ReadFile(place.Path() / "errors").value_or("")};
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_THAT(run.errors, HasSubstr("cannot write to the data folder " + folder.string()));
+  fs::permissions(folder, fs::perms::owner_all);
+  EXPECT_EQ(ReadFile(folder / "preferences.db"), "kept");
 }
 
 TEST_F(DataFolderTest, ABrokenAssetStopsTheStartBeforeAnythingIsSaved) {

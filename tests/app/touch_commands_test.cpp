@@ -1,5 +1,8 @@
+#include "drive/temporary_folder.h"
 #include "engine/input/input.h"
+#include "engine/render/bitmap.h"
 #include "engine/runtime/time.h"
+#include "engine/storage/file_store.h"
 #include "engine/ui/button.h"
 #include "support/game_test.h"
 
@@ -50,6 +53,40 @@ TEST_F(TouchCommandsTest, OnlyTheTextsInViewAreReported) {
   Do("drag 150 780 150 200");
   Wait(2);
   EXPECT_THAT(Texts(), testing::AllOf(Contains("8"), Not(Contains("1"))));
+}
+
+TEST_F(TouchCommandsTest, AShotShowsTheFrameAsItIsWhereTheReportSaysAndDrawCountsItsWork) {
+  Wait(1);
+  const Node drawn = Do("draw 1");
+  EXPECT_GT(drawn["drawCalls"].AsInt(), 0);
+  EXPECT_GT(drawn["triangles"].AsInt(), 0);
+
+  const drive::TemporaryFolder folder;
+  const auto shot = [&] {
+    Do("shot " + (folder.Path() / "shot.png").string());
+    return Bitmap::Decode(ReadFile(folder.Path() / "shot.png").value()).value();
+  };
+  // The report counts from the top left, and a picture from the bottom left.
+  const auto changedShare = [](const Bitmap& before, const Bitmap& after, const Node& control) {
+    const std::vector<int> rect = ReadAs<std::vector<int>>(control["rect"]);
+    const int left = rect.at(0), top = rect.at(1), width = rect.at(2), height = rect.at(3);
+    int changed = 0;
+    for (int y = after.height - top - height; y < after.height - top; ++y) {
+      for (int x = left; x < left + width; ++x) {
+        const Color32 a = before.At(x, y), b = after.At(x, y);
+        changed += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+      }
+    }
+    return static_cast<float>(changed) / static_cast<float>(width * height);
+  };
+  const Node claim = Reported("Screen/Dialog/Claim"), next = Reported("Screen/Dialog/Continue");
+  const Bitmap before = shot();
+  SceneObject::Find("Screen/Dialog/Claim")->SetActive(false);
+  const Bitmap after = shot();
+  ASSERT_EQ(std::pair(after.width, after.height), std::pair(540, 960));
+  EXPECT_GT(changedShare(before, after, claim), 0.5f);
+  EXPECT_EQ(changedShare(before, after, next), 0);
+  EXPECT_FALSE(driver->Execute("shot " + (folder.Path() / "missing/shot.png").string())["ok"].AsBool());
 }
 
 TEST_F(TouchCommandsTest, TheMonkeyRepeatsItselfBySeedAndNeverConfirmsAnExit) {

@@ -98,15 +98,28 @@ class WindowTest : public testing::Test {
     return word(headerSize + colorCount * 12 + y * bytesPerLine + x * 4) & 0xffffff;
   }
 
+  /// An X server that keeps its screen in a file, with `options` of its own.
+  Process StartServer(std::string_view options) const {
+    return Process(
+        fmt::format("Xvfb -displayfd 1 -screen 0 800x600x24 -fbdir {0} {1} >{0}/display", root.string(), options));
+  }
+
+  /// "DISPLAY=:N" once the server has told its number; empty if it never does.
+  std::string Display() const {
+    std::string number;
+    if (!Eventually([&] { return (number = engine::ReadFile(root / "display").value_or("")).ends_with('\n'); }))
+      return {};
+    return fmt::format("DISPLAY=:{}", engine::Trim(number));
+  }
+
   drive::TemporaryFolder folder;
   const fs::path root = folder.Path();
 };
 
 TEST_F(WindowTest, AClickInTheRealWindowPressesAButtonAndAWideWindowGetsBars) {
-  Process server(fmt::format("Xvfb -displayfd 1 -screen 0 800x600x24 -fbdir {0} >{0}/display", root.string()));
-  std::string number;
-  ASSERT_TRUE(Eventually([&] { return (number = engine::ReadFile(root / "display").value_or("")).ends_with('\n'); }));
-  const std::string display = fmt::format("DISPLAY=:{}", engine::Trim(number));
+  Process server = StartServer("");
+  const std::string display = Display();
+  ASSERT_FALSE(display.empty());
   const auto xdotool = [&](std::string_view words) {
     return Process(fmt::format("env {} xdotool {}", display, words)).Wait();
   };
@@ -122,10 +135,18 @@ TEST_F(WindowTest, AClickInTheRealWindowPressesAButtonAndAWideWindowGetsBars) {
   EXPECT_EQ(game.Stop(), 0);
 }
 
-TEST_F(WindowTest, WithoutADisplayTheGameSaysSoAndFails) {
-  const int status = Process(fmt::format("{} 2>{}/log", Game("-u DISPLAY"), root.string())).Wait();
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
-  EXPECT_THAT(engine::ReadFile(root / "log").value(), testing::HasSubstr("no display"));
+TEST_F(WindowTest, WithoutADisplayOrGLTheGameSaysSoAndFails) {
+  const auto expectFailure = [&](std::string_view environment, std::string_view message) {
+    const int status = Process(fmt::format("{} 2>{}/log", Game(environment), root.string())).Wait();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << message;
+    EXPECT_THAT(engine::ReadFile(root / "log").value(), testing::HasSubstr(message));
+  };
+  expectFailure("-u DISPLAY", "no display");
+
+  const Process server = StartServer("-extension GLX");
+  const std::string display = Display();
+  ASSERT_FALSE(display.empty());
+  expectFailure(display, "OpenGL ES 3.0 is not available");
 }
 
 }  // namespace

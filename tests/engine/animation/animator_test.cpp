@@ -9,9 +9,15 @@ using testing::HasSubstr;
 
 struct Lamp final : Behaviour {
   static void Describe(TypeBuilder<Lamp>& type) {
-    type.Field("color", &Lamp::color).Field("label", &Lamp::label).Operation("Blink", &Lamp::Blink);
+    type.Field("color", &Lamp::color)
+        .Field("label", &Lamp::label)
+        .Operation("Blink", &Lamp::Blink)
+        .Operation("Vanish", &Lamp::Vanish)
+        .Operation("Hide", &Lamp::Hide);
   }
   void Blink() { ++blinks; }
+  void Vanish() { DestroyImmediate(RefBase(&GetTransform().Root().Owner())); }
+  void Hide() { GetTransform().Root().Owner().SetActive(false); }
   void OnFieldsChanged() override { ++changes; }
 
   Color color;
@@ -209,6 +215,25 @@ TEST_F(AnimatorTest, EventsFireOnceEachTimeTheClipPassesThem) {
   Use("states: {A: {events: {0.5: Lamp.Blink}}}");
   Wait(2);
   EXPECT_EQ(lamp->blinks, 1);
+}
+
+TEST_F(AnimatorTest, AnEventMayDestroyOrHideTheAnimatorsOwnObjectWithMoreEventsDueInTheSameFrame) {
+  const auto use = [&](std::string_view action) {
+    Use(
+        fmt::format("states: {{A: {{length: 1, loop: true, Frame/Door position.x: 5, events: {{0.25: "
+                    "Frame/Door:Lamp.{}, 0.26: Frame/Door:Lamp.Blink, 0.27: Frame/Door:Lamp.{}}}}}}}",
+                    action, action));
+  };
+  use("Vanish");
+  Wait(1);
+  EXPECT_FALSE(animator);
+
+  use("Hide");
+  Wait(1);
+  EXPECT_FALSE(animator->Owner().ActiveSelf());
+  animator->Owner().SetActive(true);
+  Wait(1);
+  EXPECT_FALSE(animator->Owner().ActiveSelf());
 }
 
 TEST_F(AnimatorTest, AReplacedClipTakesOverWhereTheOldOneWas) {

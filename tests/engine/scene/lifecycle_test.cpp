@@ -7,6 +7,7 @@ namespace {
 
 using namespace engine;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// What the probes have been through, and what they do on the way.
 struct Script {
@@ -52,6 +53,14 @@ struct BusyProbe final : Probe {
   }
 };
 
+/// Waits a frame, then switches its own object off, which ends it where it stands.
+Routine SwitchOffLater(Ref<SceneObject> object) {
+  co_await NextFrame{};
+  object->SetActive(false);
+  co_await NextFrame{};
+  throw Error("a routine of an inactive object went on");
+}
+
 struct ProbeSystem final : System {
   void OnInput() override { Global<Script>().trace += "input "; }
   void OnSimulate() override { Global<Script>().trace += "simulate "; }
@@ -67,7 +76,7 @@ struct StepCounter final : Behaviour {
 class LifecycleTest : public EngineTest {
  protected:
   void Configure(EngineSetup& setup) override {
-    setup.types.Add<Probe, EarlyProbe>();
+    setup.types.Add<Probe, EarlyProbe, BusyProbe>();
     setup.beforeFirstScene.push_back([] { Global<Script>().trace += "before "; });
     setup.afterFirstScene.push_back([] { Global<Script>().trace += "after "; });
   }
@@ -138,11 +147,24 @@ TEST_F(LifecycleTest, AnyCallbackMayDestroyDeactivateOrGrowItsOwnTree) {
       [](Behaviour& probe) { probe.GetTransform().Root().Owner().SetActive(false); },
       [](Behaviour& probe) { probe.GetTransform().SetParent(nullptr); },
       [](Behaviour& probe) { SceneObject::Create("New", probe.GetTransform())->AddComponent<Probe>(); },
+      [](Behaviour& probe) { probe.SetEnabled(false); },
+      [](Behaviour& probe) { probe.Owner().SetActive(false); },
+      [](Behaviour& probe) { probe.StartRoutine(SwitchOffLater(probe.Owner())); },
+      [](Behaviour& probe) {
+        probe.StartRoutine(SwitchOffLater(probe.Owner()));
+        probe.StopAllRoutines();
+      },
   };
-  for (const char* callback : {"wake", "enable", "start", "update", "disable", "destroy"}) {
+  for (const char* callback :
+       {"wake", "enable", "start", "step", "update", "late", "blur", "pause", "disable", "destroy"}) {
     for (const auto& action : actions) {
       On(fmt::format("B.{}", callback), action);
-      Spawn("{Probe: , children: {B: {Probe: , children: {C: {Probe: }}}, D: {Probe: }}}");
+      Spawn("{BusyProbe: , children: {B: {BusyProbe: , children: {C: {BusyProbe: }}}, D: {BusyProbe: }}}");
+      RunFrames(2);
+      GetEngine().SetFocus(false);
+      GetEngine().SetFocus(true);
+      GetEngine().SetPaused(true);
+      GetEngine().SetPaused(false);
       RunFrames(2);
       for (Transform* root : std::vector(Scenes::Active()->Roots())) Destroy(root->Owner());
       RunFrames();
@@ -158,6 +180,7 @@ TEST_F(LifecycleTest, AnyCallbackMayDestroyDeactivateOrGrowItsOwnTree) {
         EXPECT_EQ(count["destroy"], 1) << name << " in " << trace;
         EXPECT_EQ(count["enable"], count["disable"]) << name << " in " << trace;
       }
+      EXPECT_THAT(trace, HasSubstr(fmt::format("B.{} ", callback))) << trace;
       ASSERT_EQ(Scenes::ObjectCount(), 0) << trace;
     }
   }

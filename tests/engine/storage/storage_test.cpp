@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fstream>
 
+#include "engine/runtime/machine.h"
 #include "engine/storage/file_store.h"
 #include "engine/storage/preferences.h"
 #include "support/engine_test.h"
@@ -86,6 +87,33 @@ TEST_F(StorageTest, AMissingFileAnUnreadableOneAndAnEscapingNameAreToldApart) {
   EXPECT_EQ(FileStore::Read("missing"), std::nullopt);
   EXPECT_THROW(FileStore::Read("folder"), StorageError);
   EXPECT_THROW(FileStore::Read("a/../../outside"), ArgumentError);
+}
+
+TEST(UserFolderTest, TheUsersFolderFollowsTheXdgRulesAndIsNeverGuessed) {
+  const auto variable = [](const char* name) -> std::optional<std::string> {
+    if (const char* value = std::getenv(name)) return value;
+    return std::nullopt;
+  };
+  const std::optional<std::string> home = variable("HOME"), data = variable("XDG_DATA_HOME");
+  const auto set = [](const char* name, const char* value) { value ? setenv(name, value, 1) : unsetenv(name); };
+  const std::vector<std::tuple<const char*, const char*, const char*>> cases = {
+      {"/home/ann", "/data/ann", "/data/ann"},
+      {"/home/ann", "relative/data", "/home/ann/.local/share"},
+      {"/home/ann", nullptr, "/home/ann/.local/share"},
+      {"relative", nullptr, nullptr},
+      {nullptr, "", nullptr},
+  };
+  for (const auto& [homeValue, dataValue, expected] : cases) {
+    set("HOME", homeValue);
+    set("XDG_DATA_HOME", dataValue);
+    if (expected) {
+      EXPECT_EQ(UserDataFolder(), expected);
+    } else {
+      EXPECT_THROW(UserDataFolder(), StorageError) << (homeValue ? homeValue : "no home");
+    }
+  }
+  set("HOME", home ? home->c_str() : nullptr);
+  set("XDG_DATA_HOME", data ? data->c_str() : nullptr);
 }
 
 }  // namespace
