@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "drive/temporary_folder.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/screen.h"
 #include "engine/runtime/time.h"
 #include "engine/storage/file_store.h"
 #include "engine/ui/button.h"
@@ -45,6 +48,24 @@ TEST_F(TouchCommandsTest, AControlIsReportedWhereATapWorksIt) {
 
   SceneObject::Find("Screen/Dialog/Claim")->GetComponent<Button>()->SetInteractable(false);
   EXPECT_FALSE(Reported("Screen/Dialog/Claim")["reachable"].AsBool());
+}
+
+TEST_F(TouchCommandsTest, AnotherScreenShapeMovesTheControlsAndTouchesAlike) {
+  Wait(1);
+  const Node before = Reported("Screen/Dialog/Claim")["rect"];
+  Do("screen 720 960");
+  EXPECT_EQ(Screen::Width(), 720);
+  const Node rect = Reported("Screen/Dialog/Claim")["rect"];
+  EXPECT_NE(WriteJson(rect), WriteJson(before));
+  int clicks = 0;
+  CountClicks("Screen/Dialog/Claim", clicks);
+  const float x = rect[0].AsFloat() + rect[2].AsFloat() / 2, y = rect[1].AsFloat() + rect[3].AsFloat() / 2;
+  Do(fmt::format("tap {} {}", x, y));
+  EXPECT_EQ(clicks, 1);
+
+  for (const char* wrong : {"screen 20 960", "screen 720", "screen 720 960 1"})
+    EXPECT_FALSE(driver->Execute(wrong)["ok"].AsBool()) << wrong;
+  EXPECT_EQ(Screen::Width(), 720);
 }
 
 TEST_F(TouchCommandsTest, OnlyTheTextsInViewAreReported) {

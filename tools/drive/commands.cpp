@@ -28,14 +28,23 @@ void Pause(Driver& driver, Arguments& arguments, engine::Node&) {
 }
 
 constexpr std::pair<std::string_view, Command> kCommands[] = {
-    {"wait", Wait},         {"pause", Pause},
-    {"tap", TapCommand},    {"drag", DragCommand},
-    {"down", DownCommand},  {"move", MoveCommand},
-    {"up", UpCommand},      {"back", BackCommand},
-    {"ui", UiCommand},      {"monkey", MonkeyCommand},
-    {"get", GetMember},     {"call", CallOperation},
-    {"shot", Shot},         {"draw", Draw},
-    {"state", ReportState}, {"play", PlayFloors},
+    {"wait", Wait},
+    {"pause", Pause},
+    {"tap", TapCommand},
+    {"drag", DragCommand},
+    {"down", DownCommand},
+    {"move", MoveCommand},
+    {"up", UpCommand},
+    {"back", BackCommand},
+    {"ui", UiCommand},
+    {"monkey", MonkeyCommand},
+    {"get", GetMember},
+    {"call", CallOperation},
+    {"shot", Shot},
+    {"draw", Draw},
+    {"state", ReportState},
+    {"play", PlayFloors},
+    {"screen", ScreenCommand},
 };
 
 template <class Number>

@@ -8,6 +8,7 @@
 #include "engine/base/errors.h"
 #include "engine/render/graphics.h"
 #include "engine/render/render_texture.h"
+#include "engine/render/screen.h"
 
 namespace drive {
 
@@ -40,6 +41,17 @@ void Draw(Driver& driver, Arguments& arguments, engine::Node& answer) {
   Graphics::SetDrawing(false);
   answer.Set("drawCalls", Graphics::Statistics().drawCalls);
   answer.Set("triangles", Graphics::Statistics().triangles);
+}
+
+void ScreenCommand(Driver& driver, Arguments& arguments, engine::Node&) {
+  constexpr int kSmallest = 64, kLargest = 4096;
+  const int width = arguments.Count();
+  const int height = arguments.Count();
+  arguments.End();
+  if (width < kSmallest || height < kSmallest || width > kLargest || height > kLargest)
+    throw engine::ArgumentError(fmt::format("a screen is {} to {} pixels a side", kSmallest, kLargest));
+  engine::Screen::SetSize(width, height);
+  driver.RunFrame();
 }
 
 }  // namespace drive

@@ -1,5 +1,7 @@
 #include "drive/game_commands.h"
 
+#include <fmt/format.h>
+
 #include "drive/bot/play.h"
 #include "engine/scene/scene.h"
 #include "game/level/floors/stage_controller.h"
@@ -50,15 +52,22 @@ void ReportState(Driver&, Arguments& arguments, engine::Node& answer) {
 
 void PlayFloors(Driver& driver, Arguments& arguments, engine::Node& answer) {
   const int floors = arguments.Count();
-  const bool reckless = !arguments.IsEmpty();
-  if (reckless && arguments.Word() != "reckless") throw engine::ArgumentError("expected \"reckless\" or nothing");
-  arguments.End();
+  PlayStyle style;
+  while (!arguments.IsEmpty()) {
+    const std::string_view word = arguments.Word();
+    bool* modifier = word == "reckless" ? &style.reckless : word == "adverts" ? &style.watchesAdverts : nullptr;
+    if (!modifier || *modifier) {
+      throw engine::ArgumentError(fmt::format(R"(expected "reckless" or "adverts", once each, found "{}")", word));
+    }
+    *modifier = true;
+  }
 
-  const PlayReport report = Play(driver, floors, reckless);
+  const PlayReport report = Play(driver, floors, style);
   answer.Set("passed", report.passed);
   answer.Set("lost", report.lost);
   answer.Set("recklessLost", report.recklessLost);
   answer.Set("seconds", report.seconds);
+  answer.Set("adverts", report.adverts);
 }
 
 }  // namespace drive

@@ -271,6 +271,33 @@ TEST_F(GameTest, ANewPlayerFinishesTheTutorialAndABuildingByTouchesAlone) {
   EXPECT_GT(state["highestWeapon"].AsInt(), 2);
 }
 
+TEST_F(GameTest, ABotThatTakesTheOffersWatchesEachAdvertToItsEndOnlyWhenThereAreAny) {
+  // Each from a new install on the same day.
+  const auto play = [this, date = options.date, folder = options.dataFolder](app::AdvertMode adverts,
+                                                                             std::string_view command) {
+    const drive::TemporaryFolder install;
+    options.dataFolder = install.Path();
+    options.date = date;
+    options.adverts = adverts;
+    Restart();
+    const engine::Node report = Do(command);
+    EXPECT_EQ(report["passed"].AsInt(), 4) << command;
+    const auto outcome = std::pair(report["adverts"].AsInt(), Do("state")["keys"].AsInt());
+    Stop();
+    options.dataFolder = folder;
+    return outcome;
+  };
+  const auto [plainAdverts, plainKeys] = play(app::AdvertMode::Rewarded, "play 4");
+  EXPECT_EQ(plainAdverts, 0);
+  const auto [adverts, keys] = play(app::AdvertMode::Rewarded, "play 4 adverts");
+  EXPECT_GT(adverts, 0);
+  EXPECT_GT(keys, plainKeys);
+  EXPECT_EQ(play(app::AdvertMode::Off, "play 4 adverts"), std::pair(0, plainKeys));
+  Restart();
+  for (const char* wrong : {"play 1 adverts adverts", "play 1 boldly", "play 1 reckless reckless"})
+    EXPECT_FALSE(driver->Execute(wrong)["ok"].AsBool()) << wrong;
+}
+
 TEST_F(RunTest, ALossHidesTheWalkingTipsAndOnlyPastTheTutorialOpensTheNativeAdvert) {
   SaveGuideState(GUIDE_STATE::FIVE);
   StartRun();

@@ -1,5 +1,6 @@
 #include "drive/bot/play.h"
 
+#include "drive/bot/advert_watcher.h"
 #include "drive/bot/run_bot.h"
 #include "drive/controls.h"
 #include "drive/driver.h"
@@ -53,20 +54,23 @@ bool PlayRun(Driver& driver, bool reckless, int hackChoice) {
   return Ostrel::GameFlow::Status() != GameFlowStatus::Loose;
 }
 
-PlayReport Play(Driver& driver, int floors, bool reckless) {
+PlayReport Play(Driver& driver, int floors, PlayStyle style) {
   PlayReport report;
+  AdvertWatcher watcher;
   const double start = driver.GetClock().Seconds();
   double lastPass = start;
   bool isFirstTry = true;
   for (int runs = 0; report.passed < floors || Page() != HUD_STATUS::HOME;) {
     CheckProgress(driver, lastPass);
+    if (style.watchesAdverts && watcher.TakeOffer(driver)) continue;
     if (CloseInterruption(driver)) continue;
     if (!IsRunning()) {
       StepBetweenRuns(driver);
       continue;
     }
 
-    const bool isReckless = reckless && isFirstTry;
+    const bool isReckless = style.reckless && isFirstTry;
+    watcher.Forget();
     isFirstTry = PlayRun(driver, isReckless, runs++);
     if (isFirstTry) {
       ++report.passed;
@@ -77,6 +81,7 @@ PlayReport Play(Driver& driver, int floors, bool reckless) {
   }
   TapControl(driver, kCloseAdvert);
   report.seconds = driver.GetClock().Seconds() - start;
+  report.adverts = watcher.Watched();
   return report;
 }
 

@@ -10,11 +10,21 @@ struct PlayReport {
   int lost = 0;          ///< Runs played with care.
   int recklessLost = 0;  ///< Runs that never lifted the finger.
   double seconds = 0;    ///< On the virtual clock.
+  int adverts = 0;       ///< Watched to their end for a reward.
 };
 
-/// Plays by touches alone, from wherever the game is, until `floors` more are passed and the home page shows. With
-/// `reckless`, the first try of each floor never waits. Throws after ten minutes without a floor passed.
-PlayReport Play(Driver& driver, int floors, bool reckless = false);
+/// How the bot plays.
+struct PlayStyle {
+  bool reckless = false;        ///< The first try of each floor never waits.
+  bool watchesAdverts = false;  ///< It takes every rewarded offer, and watches its advert.
+};
+
+/// Plays by touches alone, from wherever the game is, until `floors` more are passed and the home page shows. Throws
+/// after ten minutes without a floor passed.
+PlayReport Play(Driver& driver, int floors, PlayStyle style);
+inline PlayReport Play(Driver& driver, int floors, bool reckless = false) {
+  return Play(driver, floors, PlayStyle{.reckless = reckless});
+}
 
 /// Plays the run that is under way to its end, and tells whether it passed the floor. Throws after ten minutes.
 bool PlayRun(Driver& driver, bool reckless = false, int hackChoice = 0);
