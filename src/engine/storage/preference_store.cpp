@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "engine/base/errors.h"
 #include "engine/base/log.h"
 #include "engine/storage/file_store.h"
@@ -11,6 +15,9 @@ namespace engine {
 namespace {
 
 constexpr std::string_view kFileName = "preferences.db";
+
+/// As many pages as the library's own automatic checkpoint waits for.
+constexpr int kCheckpointPages = 1000;
 
 /// The file is there, but is not our database or no longer whole.
 struct DamagedError : StorageError {
@@ -26,6 +33,66 @@ std::filesystem::path SetAside(const std::filesystem::path& file) {
   }
   return kept;
 }
+
+/// Copies the log back into the database file on a thread of its own. Its two syncs cost a frame or more, and gold is
+/// flushed many times a second, so the frame that happened to fill the log would stall. Errors are left to the next
+/// turn, and to the checkpoint at pause and quit, which reports them.
+class Checkpointer {
+ public:
+  explicit Checkpointer(std::filesystem::path file) : _file(std::move(file)), _thread([this] { Run(); }) {}
+
+  ~Checkpointer() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _stopping = true;
+    }
+    _wake.notify_one();
+    _thread.join();
+  }
+
+  Checkpointer(const Checkpointer&) = delete;
+  Checkpointer& operator=(const Checkpointer&) = delete;
+
+  void Request() {
+    {
+      const std::scoped_lock lock(_mutex);
+      _requested = true;
+    }
+    _wake.notify_one();
+  }
+
+ private:
+  void Run() {
+    sqlite3* connection = nullptr;
+    for (std::unique_lock lock(_mutex);;) {
+      _wake.wait(lock, [this] { return _requested || _stopping; });
+      if (_stopping) break;
+      _requested = false;
+      lock.unlock();
+      if (!connection) connection = Open();
+      if (connection) sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+      lock.lock();
+    }
+    sqlite3_close(connection);
+  }
+
+  /// A connection learns that the database keeps a log only once it has read it, and checkpoints nothing before.
+  sqlite3* Open() const {
+    sqlite3* connection = nullptr;
+    if (sqlite3_open_v2(_file.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(connection, "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) == SQLITE_OK)
+      return connection;
+    sqlite3_close(connection);
+    return nullptr;
+  }
+
+  const std::filesystem::path _file;
+  std::mutex _mutex;
+  std::condition_variable _wake;
+  bool _requested = false;
+  bool _stopping = false;
+  std::thread _thread;  ///< Last, so that it starts once the rest is made.
+};
 
 }  // namespace
 
@@ -49,6 +116,10 @@ class PreferenceStore::Database {
       const bool isInteger = sqlite3_column_type(all.get(), 1) == SQLITE_INTEGER;
       entries[TextOf(all, 0)] = isInteger ? Entry(sqlite3_column_int(all.get(), 1)) : Entry(TextOf(all, 1));
     }
+    // In place of the library's own checkpoint, which would run inside a commit.
+    sqlite3_wal_hook(_connection.get(), &Database::OnCommitted, this);
+    _checkpointer.emplace(file);
+
     _begin = Prepare("BEGIN");
     _commit = Prepare("COMMIT");
     _write = Prepare("INSERT OR REPLACE INTO preferences VALUES (?, ?)");
@@ -58,7 +129,11 @@ class PreferenceStore::Database {
   void Begin() { Run(_begin); }
   void Commit() { Run(_commit); }
   void RollBack() { sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
-  void Checkpoint() { Check(sqlite3_wal_checkpoint(_connection.get(), nullptr)); }
+  void Checkpoint() {
+    // Busy: the checkpointer is at it.
+    const int result = sqlite3_wal_checkpoint(_connection.get(), nullptr);
+    if (result != SQLITE_BUSY) Check(result);
+  }
 
   void Write(const std::string& key, const Entry* entry) {
     const Statement& statement = entry ? _write : _delete;
@@ -110,7 +185,13 @@ class PreferenceStore::Database {
     return text ? std::string(text, sqlite3_column_bytes(statement.get(), column)) : std::string();
   }
 
+  static int OnCommitted(void* database, sqlite3*, const char*, int pages) {
+    if (pages >= kCheckpointPages) static_cast<Database*>(database)->_checkpointer->Request();
+    return SQLITE_OK;
+  }
+
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> _connection{nullptr, sqlite3_close};
+  std::optional<Checkpointer> _checkpointer;  ///< Closes its connection before the one above.
   Statement _begin, _commit, _write, _delete;
 };
 

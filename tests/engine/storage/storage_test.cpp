@@ -1,7 +1,11 @@
 #include <sys/resource.h>
 
+#include <array>
+#include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <fstream>
+#include <thread>
 
 #include "engine/runtime/machine.h"
 #include "engine/storage/file_store.h"
@@ -70,6 +74,33 @@ TEST_F(StorageTest, ADamagedDatabaseIsKeptBesideAFreshOne) {
   Restart();
   EXPECT_EQ(Preferences::GetInt("count"), 1);
   EXPECT_EQ(FileStore::Read("preferences.db.damaged"), garbage);
+}
+
+/// How many times the database's log has been copied back and begun again, as its header counts.
+std::uint32_t LogRestarts() {
+  std::ifstream log(FileStore::PathOf("preferences.db-wal"), std::ios::binary);
+  std::array<unsigned char, 16> header{};
+  log.read(reinterpret_cast<char*>(header.data()), header.size());
+  return std::uint32_t{header[12]} << 24 | std::uint32_t{header[13]} << 16 | std::uint32_t{header[14]} << 8 |
+         header[15];
+}
+
+TEST_F(StorageTest, ALongRunOfFlushesStillHasItsLogCopiedBack) {
+  constexpr int kFlushes = 2500;  // More pages than one log should hold.
+  int gold = 0;
+  while (gold < kFlushes) {
+    Preferences::SetInt("gold", ++gold);
+    ASSERT_TRUE(Preferences::Flush());
+  }
+  // The copy is made away from the frame, so the next commits begin the log again once it is done.
+  for (int tries = 0; LogRestarts() == 0 && tries < 1000; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Preferences::SetInt("gold", ++gold);
+    ASSERT_TRUE(Preferences::Flush());
+  }
+  EXPECT_GT(LogRestarts(), 0u);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("gold"), gold);
 }
 
 TEST_F(StorageTest, AFailedReplaceLeavesTheOldFileAndNoLitter) {
