@@ -42,7 +42,6 @@ class Animator : public Behaviour {
   void SetInteger(AnimatorId name, int value) { _parameters.Set(name, static_cast<float>(value)); }
   void SetFloat(AnimatorId name, float value) { _parameters.Set(name, value); }
   bool GetBool(AnimatorId name) const { return _parameters.Get(name) != 0; }
-  int GetInteger(AnimatorId name) const { return static_cast<int>(_parameters.Get(name)); }
   float GetFloat(AnimatorId name) const { return _parameters.Get(name); }
 
   /// A trigger stays set until a state uses it.

@@ -11,7 +11,6 @@ class CanvasGroup final : public Widget {
 
   float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha; }
-  bool Touchable() const { return _touchable; }
   void SetTouchable(bool touchable) { _touchable = touchable; }
 
   void Affect(Appearance& appearance) const override;

@@ -19,7 +19,6 @@ class Image final : public Graphic {
   const Ref<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(const Ref<Sprite>& sprite) { Change(_sprite, sprite); }
 
-  float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { Change(_fillAmount, Clamp01(amount)); }
 
   float Lip() const { return _lip; }
