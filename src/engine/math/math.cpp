@@ -73,7 +73,6 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
   return target;
 }
 
-Vec2 Normalized(Vec2 vector) { return NormalizedOrZero(vector); }
 Vec3 Normalized(Vec3 vector) { return NormalizedOrZero(vector); }
 
 float Angle(Vec3 from, Vec3 to) {

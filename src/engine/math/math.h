@@ -67,7 +67,6 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
                 float maxSpeed = kInfinity);
 
 /// The direction of a vector, or zero for one that is too short to have any.
-Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 
 /// The angle between two directions, in 0..180; 0 when one of them is zero.
