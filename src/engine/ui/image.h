@@ -16,7 +16,6 @@ class Image final : public Graphic {
 
   static void Describe(TypeBuilder<Image>& type);
 
-  const Ref<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(const Ref<Sprite>& sprite) { Change(_sprite, sprite); }
 
   void SetFillAmount(float amount) { Change(_fillAmount, Clamp01(amount)); }
