@@ -42,8 +42,6 @@ class Animator : public Behaviour {
   void SetInteger(AnimatorId name, int value) { _parameters.Set(name, static_cast<float>(value)); }
   void SetFloat(AnimatorId name, float value) { _parameters.Set(name, value); }
   bool GetBool(AnimatorId name) const { return _parameters.Get(name) != 0; }
-  int GetInteger(AnimatorId name) const { return static_cast<int>(_parameters.Get(name)); }
-  float GetFloat(AnimatorId name) const { return _parameters.Get(name); }
 
   /// A trigger stays set until a state uses it.
   void SetTrigger(AnimatorId name) { _parameters.Set(name, 1, true); }
@@ -52,7 +50,6 @@ class Animator : public Behaviour {
   /// Cuts to a state; without a time, one that is already playing just goes on. An unknown state is logged.
   void Play(std::string_view state, int layer = kAnyLayer, std::optional<float> normalizedTime = {});
 
-  float Speed() const { return _speed; }
   void SetSpeed(float speed) { _speed = speed; }
 
   /// During a cross-fade these tell of the state that fades in. Both are empty when there is no such layer.

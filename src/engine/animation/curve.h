@@ -45,9 +45,6 @@ class Curve {
 
   float Evaluate(float time) const;
 
-  /// In order of time.
-  const std::vector<Keyframe>& Keys() const { return _keys; }
-
   void Read(const Node& node, const ReadContext& context);
 
  private:

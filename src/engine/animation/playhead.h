@@ -16,7 +16,6 @@ class Playhead {
 
   const Layer& GetLayer() const { return *_layer; }
   const State& Current() const { return _layer->states[_state]; }
-  std::size_t CurrentIndex() const { return _state; }
 
   /// Plays of the clip so far. A pose has always been played once.
   double Progress() const { return Current().motion->length > 0 ? _progress : 1; }

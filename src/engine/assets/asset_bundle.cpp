@@ -12,12 +12,6 @@ Ref<AssetBundle> AssetBundle::FromText(std::string_view text, std::string name) 
   return bundle;
 }
 
-std::vector<std::string> AssetBundle::AssetNames() const {
-  std::vector<std::string> names;
-  for (const auto& [name, data] : _entries.Entries()) names.push_back(name);
-  return names;
-}
-
 Ref<Asset> AssetBundle::LoadAsset(std::string_view name) {
   const Node* data = _entries.Find(name);
   if (!data) return {};

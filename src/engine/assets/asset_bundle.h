@@ -16,7 +16,6 @@ class AssetBundle final : public Asset {
   static Ref<AssetBundle> FromText(std::string_view text, std::string name);
 
   bool Contains(std::string_view name) const { return _entries.Find(name) != nullptr; }
-  std::vector<std::string> AssetNames() const;
 
   /// Made on first use; empty when the bundle has no such asset or it is not a `T`.
   template <class T>

@@ -24,7 +24,6 @@ class EventBase {
   void RemoveAll(const void* target);
   void Clear() { _handlers.reset(); }
   std::size_t Count() const;
-  bool IsEmpty() const { return Count() == 0; }
 
  protected:
   /// The bytes of a pointer to a function or a member function.

@@ -40,10 +40,6 @@ int RoundToInt(float value) {
   return static_cast<int>(std::clamp<double>(std::nearbyint(value), Limits::min(), Limits::max()));
 }
 
-bool Approximately(float a, float b) {
-  return std::abs(a - b) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::min());
-}
-
 float MoveTowards(float current, float target, float maxStep) {
   return std::abs(target - current) <= maxStep ? target : current + std::copysign(1.0f, target - current) * maxStep;
 }
@@ -77,17 +73,12 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
   return target;
 }
 
-Vec2 Normalized(Vec2 vector) { return NormalizedOrZero(vector); }
 Vec3 Normalized(Vec3 vector) { return NormalizedOrZero(vector); }
 
 float Angle(Vec3 from, Vec3 to) {
   const float sine = glm::length(glm::cross(from, to));
   const float cosine = glm::dot(from, to);
   return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * kRadToDeg;
-}
-
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis) {
-  return glm::dot(axis, glm::cross(from, to)) < 0 ? -Angle(from, to) : Angle(from, to);
 }
 
 Quat Euler(Vec3 angles) {

@@ -57,9 +57,6 @@ float DeltaAngle(float from, float to);
 /// The nearest integer, halves going to the even one. Saturates, and gives 0 for NaN.
 int RoundToInt(float value);
 
-/// Equal but for rounding errors.
-bool Approximately(float a, float b);
-
 float MoveTowards(float current, float target, float maxStep);
 Vec3 MoveTowards(Vec3 current, Vec3 target, float maxStep);
 
@@ -70,14 +67,10 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
                 float maxSpeed = kInfinity);
 
 /// The direction of a vector, or zero for one that is too short to have any.
-Vec2 Normalized(Vec2 vector);
 Vec3 Normalized(Vec3 vector);
 
 /// The angle between two directions, in 0..180; 0 when one of them is zero.
 float Angle(Vec3 from, Vec3 to);
-
-/// As `Angle`, negative when the turn about `axis` is.
-float SignedAngle(Vec3 from, Vec3 to, Vec3 axis);
 
 /// The rotation about Z, then X, then Y.
 Quat Euler(Vec3 angles);

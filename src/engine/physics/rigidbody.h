@@ -20,7 +20,6 @@ class Rigidbody final : public Behaviour {
  public:
   static void Describe(TypeBuilder<Rigidbody>& type);
 
-  bool IsKinematic() const { return _isKinematic; }
   void SetKinematic(bool kinematic);
   bool UseGravity() const { return _useGravity; }
   void SetUseGravity(bool useGravity);
@@ -41,7 +40,6 @@ class Rigidbody final : public Behaviour {
   void SetVelocity(Vec3 velocity);
 
   /// Radians a second about the vector.
-  Vec3 AngularVelocity() const { return _angularVelocity; }
   void SetAngularVelocity(Vec3 velocity);
 
   /// Changes the velocity by `impulse` over the mass. A kinematic body ignores it.

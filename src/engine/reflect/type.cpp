@@ -85,10 +85,6 @@ const Property* Type::FindProperty(std::string_view name) const {
   return FindMember(&Type::_properties, [name](const Property& property) { return property.name == name; });
 }
 
-const Operation* Type::FindOperation(std::string_view name) const {
-  return FindMember(&Type::_operations, [name](const Operation& operation) { return operation.name == name; });
-}
-
 const Operation* Type::FindOperation(std::string_view name, std::size_t parameterCount) const {
   return FindMember(&Type::_operations, [&](const Operation& operation) {
     return operation.name == name && operation.parameters.size() == parameterCount;

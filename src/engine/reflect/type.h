@@ -152,8 +152,6 @@ class Type {
   /// These search the bases too, nearest first, and give null when there is none.
   const Field* FindField(std::string_view name) const;
   const Property* FindProperty(std::string_view name) const;
-  const Operation* FindOperation(std::string_view name) const;
-
   /// The overload with that many parameters.
   const Operation* FindOperation(std::string_view name, std::size_t parameterCount) const;
 

@@ -54,7 +54,6 @@ const std::string& DeviceIdentifier() {
 
 void Quit() { State().quitRequested = true; }
 bool IsQuitting() { return State().quitting; }
-bool HasFocus() { return State().focused; }
 bool IsMainThread() { return Engine::Current().IsMainThread(); }
 int TargetFrameRate() { return State().targetFrameRate; }
 void SetTargetFrameRate(int rate) { State().targetFrameRate = std::max(rate, 0); }

@@ -49,7 +49,6 @@ void Quit();
 
 /// True from the first `OnQuit` on.
 bool IsQuitting();
-bool HasFocus();
 bool IsMainThread();
 
 /// Frames a second that the window aims at; 0 for no limit of its own.

@@ -43,8 +43,6 @@ class BoundEvent : public Event<const Args&...> {
     return *this;
   }
 
-  bool HasListeners() const { return !_bound.IsEmpty() || !this->IsEmpty(); }
-
   /// Runs the bound calls, then the handlers added in code.
   void Invoke(const Args&... args) const {
     if (!_bound.IsEmpty()) _bound.Invoke(std::array<Value, sizeof...(Args)>{Value::Of(args)...});

@@ -57,6 +57,4 @@ int ObjectCount() {
   return count;
 }
 
-std::uint32_t StructureVersion() { return World::Current().StructureVersion(); }
-
 }  // namespace engine::Scenes

@@ -53,9 +53,5 @@ void Merge(Ref<Scene> source, Ref<Scene> destination);
 /// How many objects the scenes hold.
 int ObjectCount();
 
-/// Differs from its last value once any object has been made, destroyed, reparented, reordered, activated or
-/// deactivated, or any behaviour enabled or disabled.
-std::uint32_t StructureVersion();
-
 }  // namespace Scenes
 }  // namespace engine

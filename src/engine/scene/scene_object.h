@@ -176,7 +176,6 @@ Ref<T> Instantiate(const Ref<T>& original, Vec3 position, Quat rotation, Ref<Tra
 /// which `delay` seconds of game time have passed. An empty handle is ignored.
 void Destroy(const RefBase& object, float delay = 0);
 inline void Destroy(Object& object, float delay = 0) { Destroy(RefBase(&object), delay); }
-inline void Destroy(Object* object, float delay = 0) { Destroy(RefBase(object), delay); }
 
 /// Destroys at once. Safe from inside the object's own callbacks.
 void DestroyImmediate(const RefBase& object);

@@ -100,7 +100,6 @@ class Transform : public Component {
 
   /// The index is clamped.
   void SetSiblingIndex(int index);
-  void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(std::numeric_limits<int>::max()); }
 
   /// Null unless this is one.

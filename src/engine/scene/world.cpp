@@ -51,7 +51,6 @@ void World::Link(Transform& transform, Transform* parent, Scene* scene) {
   transform.Owner()._scene = parent ? nullptr : scene;
   if (auto* siblings = SiblingsOf(transform)) siblings->push_back(&transform);
   transform.OnFieldsChanged();
-  ++_structureVersion;
 }
 
 void World::Reorder(Transform& transform, int index) {
@@ -59,14 +58,12 @@ void World::Reorder(Transform& transform, int index) {
   if (!siblings) return;
   std::erase(*siblings, &transform);
   siblings->insert(siblings->begin() + std::clamp(index, 0, static_cast<int>(siblings->size())), &transform);
-  ++_structureVersion;
 }
 
 void World::Propagate(SceneObject& object, bool parentActive, std::vector<Behaviour*>& changed) {
   const bool active = parentActive && object._activeSelf && !object._destroying;
   if (active == object._activeInHierarchy) return;
   object._activeInHierarchy = active;
-  ++_structureVersion;
   for (const auto& component : object._components) {
     if (Behaviour* behaviour = component->AsBehaviour()) changed.push_back(behaviour);
   }
@@ -100,7 +97,6 @@ void World::Refresh(Behaviour& behaviour) {
   const bool running = isActive() && behaviour._enabled;
   if (running == behaviour._running) return;
   behaviour._running = running;
-  ++_structureVersion;
   for (CallbackList& list : _lists) {
     if (!running) {
       list.Remove(behaviour);
@@ -191,7 +187,6 @@ void World::DestroyComponent(Component& component) {
   const auto place = std::ranges::find(components, &component, &std::unique_ptr<Component>::get);
   _graveyard.push_back(std::move(*place));
   components.erase(place);
-  ++_structureVersion;
 }
 
 void World::NotifyDestruction(SceneObject& object) {

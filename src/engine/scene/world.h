@@ -48,7 +48,6 @@ class World {
   const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return _scenes; }
   Scene& ActiveScene() { return *_scenes.front(); }
   Scene& KeptScene() { return *_scenes.back(); }
-  std::uint32_t StructureVersion() const { return _structureVersion; }
 
   void RunStarts();
 
@@ -84,7 +83,6 @@ class World {
   std::vector<RefBase> _marked;
   std::vector<DelayedDestruction> _delayed;
   std::vector<std::unique_ptr<Object>> _graveyard;
-  std::uint32_t _structureVersion = 1;
 };
 
 }  // namespace engine

@@ -224,11 +224,6 @@ void PreferenceStore::Set(std::string_view key, std::optional<Entry> entry) {
   }
 }
 
-void PreferenceStore::Clear() {
-  for (const auto& [key, entry] : _entries) _changed.insert(key);
-  _entries.clear();
-}
-
 bool PreferenceStore::Flush() {
   if (_changed.empty()) return true;
   try {

@@ -23,7 +23,6 @@ class PreferenceStore {
 
   /// Nothing deletes the entry.
   void Set(std::string_view key, std::optional<Entry> entry);
-  void Clear();
 
   bool Flush();
 

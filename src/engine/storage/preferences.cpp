@@ -29,7 +29,6 @@ int GetInt(std::string_view key, int fallback) {
 void SetString(std::string_view key, std::string value) { Store().Set(key, std::move(value)); }
 void SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void DeleteKey(std::string_view key) { Store().Set(key, std::nullopt); }
-void DeleteAll() { Store().Clear(); }
 bool Flush() { return Global<Transactions>().open == 0 && Store().Flush(); }
 
 Transaction::Transaction() { ++Global<Transactions>().open; }

@@ -16,7 +16,6 @@ int GetInt(std::string_view key, int fallback = 0);
 void SetString(std::string_view key, std::string value);
 void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);
-void DeleteAll();
 
 /// Commits every change in one transaction; once it has returned true, killing the process loses nothing. A failure is
 /// logged, and the changes are tried again with the next flush.

@@ -17,11 +17,9 @@ class Canvas final : public Widget {
   void SetMode(Mode mode);
 
   /// Higher orders are drawn later and touched first.
-  int SortOrder() const { return _sortOrder; }
   void SetSortOrder(int order) { _sortOrder = order; }
 
   /// When false, touches pass through everything on the canvas.
-  bool Touchable() const { return _touchable; }
   void SetTouchable(bool touchable) { _touchable = touchable; }
 
   /// Screen pixels to a canvas unit; for a world canvas, how finely its text and corners are rasterised.

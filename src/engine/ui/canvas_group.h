@@ -9,10 +9,7 @@ class CanvasGroup final : public Widget {
  public:
   static void Describe(TypeBuilder<CanvasGroup>& type);
 
-  float Alpha() const { return _alpha; }
   void SetAlpha(float alpha) { _alpha = alpha; }
-  bool Touchable() const { return _touchable; }
-  void SetTouchable(bool touchable) { _touchable = touchable; }
 
   void Affect(Appearance& appearance) const override;
 

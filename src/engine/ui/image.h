@@ -16,10 +16,8 @@ class Image final : public Graphic {
 
   static void Describe(TypeBuilder<Image>& type);
 
-  const Ref<Sprite>& GetSprite() const { return _sprite; }
   void SetSprite(const Ref<Sprite>& sprite) { Change(_sprite, sprite); }
 
-  float FillAmount() const { return _fillAmount; }
   void SetFillAmount(float amount) { Change(_fillAmount, Clamp01(amount)); }
 
   float Lip() const { return _lip; }

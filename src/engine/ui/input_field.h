@@ -16,7 +16,6 @@ class InputField final : public Control {
 
   const std::string& Text() const { return _text; }
   void SetText(std::string text);
-  bool IsEditing() const { return _editing; }
 
   BoundEvent<std::string> OnValueChanged;
   BoundEvent<std::string> OnEndEdit;

@@ -21,7 +21,6 @@ class Label : public Graphic {
   void SetText(std::string_view text);
   void SetKey(std::string_view key);
 
-  float FontSize() const { return _size; }
   void SetFontSize(float size) { Change(_size, size); }
 
   /// The room that the text takes in the present rectangle, after wrapping and shrinking.

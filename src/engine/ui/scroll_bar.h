@@ -12,11 +12,9 @@ class ScrollBar final : public Widget, public DragHandler {
   static void Describe(TypeBuilder<ScrollBar>& type);
 
   /// How much of the track the handle covers, from 0 to 1.
-  float Size() const { return _size; }
   void SetSize(float size);
 
   /// Where the handle stands: 0 at the left or the bottom, 1 at the other end.
-  float GetValue() const { return _value; }
   void SetValue(float value);
 
   /// Raised when a finger moves the handle.

@@ -20,8 +20,6 @@ class ScrollView final : public Widget, public DragHandler {
   Vec2 NormalizedPosition() const;
   void SetNormalizedPosition(Vec2 position);
 
-  /// In the view's units a second.
-  Vec2 Velocity() const { return _velocity; }
   void StopMovement() { _velocity = Vec2(0); }
 
   void OnBeginDrag(const PointerEvent& event) override;

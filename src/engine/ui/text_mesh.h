@@ -9,8 +9,7 @@ class TextMesh final : public Label {
  public:
   static void Describe(TypeBuilder<TextMesh>& type);
 
-  /// Kept for whoever asks; what stands in the scene is sorted by depth.
-  const std::string& SortingLayer() const { return _sortingLayer; }
+  /// Only stored: what stands in the scene is sorted by depth.
   void SetSortingLayer(std::string name) { _sortingLayer = std::move(name); }
 
  private:

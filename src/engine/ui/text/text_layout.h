@@ -33,7 +33,6 @@ class TextLayout {
   float FontSize() const { return _fontSize; }
   /// The room that the lines take.
   Vec2 Extent() const { return _extent; }
-  std::size_t LineCount() const { return _lines.size(); }
 
  private:
   struct Line {
