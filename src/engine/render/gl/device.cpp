@@ -26,7 +26,12 @@ void ClearTo(Color color, GLbitfield buffers) {
 Device::Device() { _shadowMap.emplace(kShadowMapSize); }
 
 void Device::DrawFrame(RenderTexture& screen) {
-  if (!_rehearsals.empty()) RehearseNext(screen);
+  if (!_rehearsals.empty()) {
+    RehearseNext(screen);
+  } else if (_painter.HasFoldToPrepare()) {
+    BeginMultisampled(screen, kBlack);
+    _painter.PrepareFold(View(Mat4(1), Mat4(1), screen.Height()));
+  }
   _painter.statistics = {};
   _textures.Sweep();
   for (const DrawList::Batch& batch : _interface.Overlay().Batches()) PaintIfPending(batch.texture.Get());
