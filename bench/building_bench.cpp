@@ -23,7 +23,8 @@ struct FrameWatch final : System {
     ++frames;
     total += seconds;
     if (seconds > kLongFrame) ++longFrames;
-    if (seconds > longest) {
+    if (frames == 1) first = seconds;
+    if (frames > 1 && seconds > longest) {
       longest = seconds;
       longestFrame = frames;
     }
@@ -37,10 +38,11 @@ struct FrameWatch final : System {
   bool finishDrawing = false;
   bool started = false;
   int frames = 0, longFrames = 0, longestFrame = 0;
-  double total = 0, longest = 0;
+  double total = 0, first = 0, longest = 0;  ///< The longest after the first.
 };
 
-/// From a new player's first start: the loading screen, the tutorial and ten floors, as the window would draw them.
+/// From a new player's first start: the loading screen, the tutorial and ten floors, as the window would draw them. The
+/// first frame, which opens the loading screen, is counted apart: the start-up's own measure covers it.
 void PlayAWholeBuildingDrawn(benchmark::State& state) {
   for (auto _ : state) {
     drive::Driver driver({}, QuietLog);
@@ -54,7 +56,8 @@ void PlayAWholeBuildingDrawn(benchmark::State& state) {
     state.counters["floors"] = report.passed;
     state.counters["frames"] = watch.frames;
     state.counters["meanFrameMs"] = 1000 * watch.Mean();
-    state.counters["longestFrameMs"] = 1000 * watch.longest;
+    state.counters["firstFrameMs"] = 1000 * watch.first;
+    state.counters["longestLaterFrameMs"] = 1000 * watch.longest;
     state.counters["longestFrame"] = watch.longestFrame;
     state.counters["framesOver33ms"] = watch.longFrames;
   }
