@@ -1,12 +1,12 @@
 #include <benchmark/benchmark.h>
 
-#include "allocation_count.h"
 #include "bench_engine.h"
-#include "drive/driver.h"
+#include "drawn_frames.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/graphics.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "game/level/flow/my_game_controller.h"
+#include "game_fixtures.h"
 
 namespace {
 
@@ -50,27 +50,6 @@ void AddPanel(InterfaceLists& lists, const Ref<Texture>& atlas) {
   lists.Overlay().Add(atlas, corners, std::array<uint32_t, 6>{0, 1, 2, 0, 2, 3});
 }
 
-/// `bench` is a `BenchEngine` or a `Driver`.
-void DrawFrames(benchmark::State& state, auto& bench) {
-  constexpr int kSettlingFrames = 90;
-  Graphics::OpenOffscreen();
-  Graphics::SetDrawing(true);
-  const auto frame = [&] {
-    bench.RunFrame();
-    Graphics::Finish();
-  };
-  for (int i = 0; i < kSettlingFrames; ++i) frame();
-  double allocations = 0;
-  for (auto _ : state) {
-    const std::size_t before = AllocationCount();
-    frame();
-    allocations += static_cast<double>(AllocationCount() - before);
-  }
-  state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
-  state.counters["drawCalls"] = Graphics::Statistics().drawCalls;
-  state.counters["triangles"] = Graphics::Statistics().triangles;
-}
-
 void DrawAFloorWithShadows(benchmark::State& state) {
   BenchEngine bench;
   bench.Spawn("floor", kFloor);
@@ -89,7 +68,7 @@ BENCHMARK(DrawTheInterfaceKit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The real game, three floors in. The seed decides whether the player is in the group that gets fog.
 void DrawTheGame(benchmark::State& state, std::uint64_t seed, std::initializer_list<const char*> commands) {
-  drive::Driver driver({.seed = seed}, [](EngineSetup& setup) { setup.printedLogLevel = LogLevel::Warning; });
+  drive::Driver driver({.seed = seed}, QuietLog);
   for (const char* command : commands)
     if (!driver.Execute(command)["ok"].AsBool()) return state.SkipWithError(command);
   DrawFrames(state, driver);
@@ -102,5 +81,22 @@ const std::initializer_list<const char*> kToFloor = {"play 3",       "wait 1", "
 BENCHMARK_CAPTURE(DrawTheGame, home, kClearSeed, kToHome)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawTheGame, floor, kClearSeed, kToFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawTheGame, floorInFog, kFogSeed, kToFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The floor of the three fullest rooms, once the agent has walked a second into it.
+void DrawTheBusiestFloor(benchmark::State& state) {
+  BusiestFloor game;
+  Ostrel::MyGameController::Instance()->StartGame();
+  for (const char* command : {"wait 1", "down 270 700", "wait 1", "up"})
+    if (!game.Execute(command)["ok"].AsBool()) return state.SkipWithError(command);
+  DrawFrames(state, game);
+}
+BENCHMARK(DrawTheBusiestFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// A late game's home: twelve tiles, none of which can merge.
+void DrawTheFullHome(benchmark::State& state) {
+  FullHome home;
+  DrawFrames(state, home);
+}
+BENCHMARK(DrawTheFullHome)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

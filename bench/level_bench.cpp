@@ -2,45 +2,17 @@
 
 #include "allocation_count.h"
 #include "drive/controls.h"
-#include "drive/driver.h"
 #include "drive/touch.h"
-#include "engine/assets/resources.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
-#include "game/level/floors/stage_controller.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/flow/my_game_controller.h"
 #include "game/level/pages/page_flow_controller.h"
-#include "game/progression/tutorial/guide_state.h"
+#include "game_fixtures.h"
 
 namespace {
 
 using namespace Ostrel;
-using engine::Resources;
-using LevelDesign::RoomPattern;
-
-/// The real game at home, before a floor of the three rooms that hold the most objects: the most a generated one has.
-class BusiestFloor : public drive::Driver {
- public:
-  BusiestFloor() : Driver({}, [](engine::EngineSetup& setup) { setup.printedLogLevel = engine::LogLevel::Warning; }) {
-    LevelDesign::Rooms rooms;
-    for (const char* folder : {"rooms/relaxed", "rooms/tense", "rooms/hacking"}) {
-      for (const std::string& path : Resources::List(folder)) rooms.push_back(Resources::Load<RoomPattern>(path));
-    }
-    std::ranges::stable_sort(rooms, std::greater(), [](const engine::Ref<RoomPattern>& room) {
-      return room->GetComponentsInChildren<engine::Transform>().size();
-    });
-
-    // Every floor below the boss, so that a run that passes one goes on to another like it.
-    auto& floors = Resources::Load<LevelDesign::Building>("buildings/first")->floors;
-    for (std::size_t floor = 0; floor + 1 < floors.size(); ++floor) {
-      auto& plan = floors[floor].rooms;
-      plan = {plan.front(), rooms[0], rooms[1], rooms[2], plan.back()};
-    }
-    SaveGuideState(GUIDE_STATE::END);
-    Wait(10);
-  }
-};
 
 void RunTheBusiestFloor(benchmark::State& state) {
   BusiestFloor game;

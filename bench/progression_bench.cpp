@@ -4,23 +4,12 @@
 #include <chrono>
 
 #include "bench_engine.h"
-#include "drive/driver.h"
 #include "engine/storage/file_store.h"
 #include "game/progression/merge/compound_controller.h"
-#include "game/progression/record/game_data_manager.h"
 #include "game/progression/record/global_date.h"
-#include "game/progression/record/save_format.h"
-#include "game/progression/tutorial/guide_state.h"
+#include "game_fixtures.h"
 
 namespace {
-
-/// A late game: every slot is taken, and no two tiles can merge.
-PlayerData FullRecord() {
-  PlayerData player{.hightWeapon = 24, .key = 50, .weaponBuyCount = std::vector<int>(20, 9)};
-  for (int slot = 1; slot <= PlayerData::kSlots; ++slot) player.weaponLeveGrid[slot] = slot + 12;
-  for (int skin = 0; skin < 8; ++skin) player.skinUnLockType[skin] = true;
-  return player;
-}
 
 /// Should take at most 1.5 times as long as `BareReplaceOfTheSaveFile`.
 void SaveTheRecord(benchmark::State& state) {
@@ -48,14 +37,7 @@ BENCHMARK(EncodeTheRecord)->Unit(benchmark::kMicrosecond);
 
 /// Should take at most 0.25 ms. It includes the saves of the gold, twelve a second, and no drawing.
 void HomeFrameWithTwelveTilesAndABoost(benchmark::State& state) {
-  drive::Driver driver({.scene = "game"}, [](engine::EngineSetup& setup) {
-    setup.printedLogLevel = engine::LogLevel::Warning;
-    setup.beforeFirstScene.push_back([] {
-      engine::FileStore::Replace(GameDataManager::SaveFileName, SaveFormat::Encode({std::nullopt, FullRecord()}));
-      SaveGuideState(GUIDE_STATE::END);
-    });
-  });
-  driver.Wait(1);
+  FullHome driver;
   CompoundController::Instance()->OnClickDoubleEarning();
   GlobalDate::Instance().doubleEarningTime = 100'000;
   // The slowest frame is one where the preferences' journal is written back to disk, about once a thousand gold saves.

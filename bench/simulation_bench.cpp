@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <random>
 
 #include "bench_engine.h"
@@ -71,6 +72,31 @@ void FanOfHundredRaysAmong200Boxes(benchmark::State& state) {
   });
 }
 BENCHMARK(FanOfHundredRaysAmong200Boxes)->Arg(7)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+/// The two ways in turn, on the same cones, so that the machine's load falls on both alike: `speedUp` is how many times
+/// quicker the fan is, and `differentHits` should be 0.
+void FanAgainstSingleRays(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration singles{}, fans{};
+  int differentHits = 0;
+  std::array<std::optional<RayHit>, kRays> single, fanned;
+  CastCones(state, [&](Vec3 eye, float reach, const auto& directions) {
+    const auto start = Clock::now();
+    for (int i = 0; i < kRays; ++i) single[i] = Physics::Raycast(eye, directions[i], reach, kObstacles);
+    const auto middle = Clock::now();
+    const RayFan fan(eye, reach, kObstacles);
+    for (int i = 0; i < kRays; ++i) fanned[i] = fan.Cast(directions[i]);
+    fans += Clock::now() - middle;
+    singles += middle - start;
+    for (int i = 0; i < kRays; ++i) {
+      if (fanned[i].has_value() != single[i].has_value() || (fanned[i] && fanned[i]->collider != single[i]->collider))
+        ++differentHits;
+    }
+  });
+  state.counters["speedUp"] = static_cast<double>(singles.count()) / static_cast<double>(std::max(fans.count(), 1L));
+  state.counters["differentHits"] = differentHits;
+}
+BENCHMARK(FanAgainstSingleRays)->Arg(7)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 /// Asks of the engine what a guard does: a patrol, probes for cover, a search for targets and a sight cone.
 struct Patrol final : Behaviour {

@@ -65,10 +65,7 @@ Window& OpenWindow(const std::string& title, const Bitmap& icon) {
   if (State().device) throw InvalidOperationError("The graphics device is open already");
   State().window = std::make_unique<Window>(title, icon);
   State().device = std::make_unique<gl::Device>();
-  std::vector<Ref<Material>> materials;
-  for (const std::string& path : Resources::List("materials"))
-    if (const Ref<Material> material = Resources::Load<Material>(path)) materials.push_back(material);
-  State().device->PlanRehearsals(materials);
+  RehearseMaterials();
   return *State().window;
 }
 
@@ -76,6 +73,13 @@ void OpenOffscreen() {
   if (State().device) return;
   State().window = std::make_unique<Window>();
   State().device = std::make_unique<gl::Device>();
+}
+
+void RehearseMaterials() {
+  std::vector<Ref<Material>> materials;
+  for (const std::string& path : Resources::List("materials"))
+    if (const Ref<Material> material = Resources::Load<Material>(path)) materials.push_back(material);
+  OpenDevice().PlanRehearsals(materials);
 }
 
 void SetDrawing(bool drawing) { State().drawing = drawing; }

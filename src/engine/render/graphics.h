@@ -41,6 +41,9 @@ Event<InterfaceLists&>& OnDrawInterface();
 Window& OpenWindow(const std::string& title, const Bitmap& icon);
 /// Opens it with no need of a display, unless it is open. Throws `Error` when there is no GL.
 void OpenOffscreen();
+/// Compiles the shaders of every material in "materials", one a frame from the next, as a window does on opening: then
+/// no frame of the game waits for one. Needs a device.
+void RehearseMaterials();
 /// Whether each frame of the engine draws itself. Needs a device.
 void SetDrawing(bool drawing);
 /// Draws the cameras and the interface as they stand, into `ScreenPicture`. Needs a device.

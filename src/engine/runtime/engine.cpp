@@ -1,5 +1,7 @@
 #include "engine/runtime/engine.h"
 
+#include <chrono>
+
 #include "engine/assets/resources.h"
 #include "engine/async/routine_scheduler.h"
 #include "engine/runtime/application_state.h"
@@ -108,6 +110,7 @@ void Engine::RunSystems(void (System::*phase)(Args...), Args... args) {
 
 void Engine::RunFrame() {
   if (_paused) return;
+  const auto began = std::chrono::steady_clock::now();
   FrameClock& clock = Global<FrameClock>();
   World& world = World::Current();
   RoutineScheduler& routines = Global<RoutineScheduler>();
@@ -134,6 +137,7 @@ void Engine::RunFrame() {
   RunSystems(&System::OnDraw);
   routines.Resume(RoutinePhase::EndOfFrame);
   world.EndFrame();
+  _lastFrameWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
 void Engine::SetFocus(bool focused) {

@@ -55,6 +55,9 @@ class Engine {
   /// Runs one frame, covering the time that the clock has moved since the last. Does nothing while paused.
   void RunFrame();
 
+  /// Seconds by the steady wall clock that the last `RunFrame` worked, drawing included: what a profiler would show.
+  double LastFrameWork() const { return _lastFrameWork; }
+
   void SetFocus(bool focused);
   void SetPaused(bool paused);
   bool IsPaused() const { return _paused; }
@@ -86,6 +89,7 @@ class Engine {
   std::vector<OwnedGlobal> _globals;
   std::vector<System*> _systems;
   bool _paused = false;
+  double _lastFrameWork = 0;
 };
 
 /// The asset folders that ship with the running program: "../share/ostrel" from its own folder.

@@ -133,10 +133,13 @@ TEST_F(DrawingTest, TheInterfaceIsClippedAndShowsEditsToItsTextures) {
   EXPECT_THAT(picture.At(70, 5), Looks(kGreen));
 }
 
+// The first frame lays the projector on in a pass of its own; later ones, once their programs are ready, in the
+// solids' own shaders. An unlit solid keeps the pass.
 TEST_F(DrawingTest, AMaskCameraFeedsAProjector) {
   WriteAsset("mask.yaml", "{type: RenderTexture, size: 64}");
   Spawn(R"(children:
     Floor: {Shape: {mesh: quad, size: 10, color: "#0f0", glow: 1}}
+    Sign: {position: [-3, 0.5, -3], Shape: {mesh: quad, size: 2, color: "#0f0", material: {unlit: true}}}
     Seen: {layer: UI, position: [2, 1, 2], Shape: {size: 2, color: black}}
     Eye:
       position: [0, 9, 0]
@@ -147,10 +150,17 @@ TEST_F(DrawingTest, AMaskCameraFeedsAProjector) {
       ->GetComponentInChildren<Camera>()
       ->replacementShader = Resources::Load<Shader>("shaders/flat");
   camera->cullingMask = LayerMask::Of(0);
-  Draw();
-  EXPECT_THAT(At(2, 2), Looks(kGreen));
-  EXPECT_THAT(At(2, -2), Looks(kRed));
-  EXPECT_THAT(At(-2, 2), Looks(kRed));
+  int firstTriangles = 0;
+  for (int frame = 0; frame < 3; ++frame) {
+    SCOPED_TRACE(frame);
+    Draw();
+    EXPECT_THAT(At(2, 2), Looks(kGreen));
+    EXPECT_THAT(At(2, -2), Looks(kRed));
+    EXPECT_THAT(At(-2, 2), Looks(kRed));
+    EXPECT_THAT(At(-3, -3), Looks(kRed));
+    if (frame == 0) firstTriangles = Graphics::Statistics().triangles;
+  }
+  EXPECT_LT(Graphics::Statistics().triangles, firstTriangles);
 }
 
 TEST_F(DrawingTest, EffectsRunInTurnAndALaterCameraCanDrawOverThem) {

@@ -2,6 +2,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/image.h"
 #include "engine/ui/interface_test.h"
 #include "engine/ui/label.h"
@@ -196,6 +197,24 @@ TEST_F(PaintTest, TextStaysRightWhenTheAtlasFillsUpAndStartsAgain) {
     for (const float y : {-30, 0, 30}) ASSERT_THAT(Pixel({0, y}), IsNear(kLit)) << size;
   }
   EXPECT_GT(small.Generation(), 2);
+}
+
+TEST_F(PaintTest, AGrownAtlasReturnsToItsFirstSideForTheNextScene) {
+  WriteAsset("scenes/next.yaml", R"(children:
+    Screen: {rect: {}, Canvas: {referenceSize: [540, 960]}, children: {Steady: {Label: {text: I, size: 100}}}})");
+  Show("Old: {Label: {text: W}}");
+  Atlas& atlas = Global<Atlas>();
+  Paint();
+  const int side = atlas.GetTexture()->Width();
+  atlas.Grow();
+  Paint();
+  EXPECT_EQ(atlas.GetTexture()->Width(), 2 * side);
+
+  Scenes::Load("next");
+  RunFrames();
+  Paint();
+  EXPECT_EQ(atlas.GetTexture()->Width(), side);
+  for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
 }
 
 TEST_F(PaintTest, AWorldCanvasIsDrawnInTheSceneAndCanFaceTheCamera) {

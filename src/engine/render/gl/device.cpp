@@ -13,6 +13,8 @@ namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr int kTallPicture = 1400;  ///< Pixels. From here on the shadow map is twice as fine.
 constexpr size_t kMultisampleTargetsKept = 4;
+/// A target unused for this many frames is let go: those of models' pictures serve once, and the screen's one is large.
+constexpr int kFramesToKeepATarget = 120;
 constexpr Color kBarColor{0.055f, 0.067f, 0.125f};
 
 void ClearTo(Color color, GLbitfield buffers) {
@@ -26,7 +28,12 @@ void ClearTo(Color color, GLbitfield buffers) {
 Device::Device() { _shadowMap.emplace(kShadowMapSize); }
 
 void Device::DrawFrame(RenderTexture& screen) {
-  if (!_rehearsals.empty()) RehearseNext(screen);
+  if (!_rehearsals.empty()) {
+    RehearseNext(screen);
+  } else if (_painter.HasFoldToPrepare()) {
+    BeginMultisampled(screen, kBlack);
+    _painter.PrepareFold(View(Mat4(1), Mat4(1), screen.Height()));
+  }
   _painter.statistics = {};
   _textures.Sweep();
   for (const DrawList::Batch& batch : _interface.Overlay().Batches()) PaintIfPending(batch.texture.Get());
@@ -44,6 +51,9 @@ void Device::DrawFrame(RenderTexture& screen) {
 
   BindTarget(screen);
   _painter.DrawOverlay(_interface.Overlay(), screen.Size());
+  ++_frame;
+  std::erase_if(_multisampleTargets,
+                [&](const MultisampleTarget& target) { return _frame - target.lastFrame > kFramesToKeepATarget; });
 }
 
 bool Device::ChooseCameras() {
@@ -179,6 +189,7 @@ const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, C
     targets.emplace_front(width, height);
   }
   targets.front().Bind();
+  targets.front().lastFrame = _frame;
   ClearTo(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return targets.front();
 }

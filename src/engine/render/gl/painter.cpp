@@ -1,6 +1,9 @@
 #include "engine/render/gl/painter.h"
 
+#include <fmt/format.h>
 #include <glm/gtc/matrix_transform.hpp>
+
+#include <algorithm>
 
 #include "engine/render/gl/shader_sources.h"
 #include "engine/render/gl/targets.h"
@@ -13,6 +16,7 @@ constexpr float kShadowBlur = 1.0f;  ///< Texels from a pixel to each of its thr
 constexpr float kShadowOffset =
     1.5f;  ///< Texels by which a surface is lifted along its normal, clear of its own shadow.
 constexpr float kShadowSlopeBias = 1.5f, kShadowConstantBias = 4;
+constexpr int kFirstProjectorUnit = 4;  ///< A lone projector's textures go here on, clear of the solid's own.
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
@@ -112,13 +116,27 @@ void Painter::DrawScene(const RenderQueue& queue, const View& view, const LitPas
   _stream.Upload(queue.GetGeometry());
   SetLight(_lit, pass);
   SetLight(_litTextured, pass);
+  const Projector* folded =
+      projectors.size() == 1 && IsFoldReady(*projectors.front()->material) ? projectors.front() : nullptr;
+  if (folded) {
+    SetLight(*FoldedProgram(*folded->material, false), pass);
+    SetLight(*FoldedProgram(*folded->material, true), pass);
+  }
   auto batch = queue.Batches().begin();
   uint32_t solidIndices = 0;
   for (; batch != queue.Batches().end() && !batch->state.IsBlended(); ++batch) {
-    DrawBatch(*batch, view, replacement);
+    if (folded && CanFold(*batch)) {
+      DrawFolded(*batch, view, *folded);
+    } else {
+      DrawBatch(*batch, view, replacement);
+    }
     solidIndices += batch->indexCount;
   }
-  for (const Projector* projector : projectors) Project(*projector, view, solidIndices);
+  if (folded) {
+    ProjectOverUnfolded(*folded, view, {queue.Batches().begin(), batch});
+  } else {
+    for (const Projector* projector : projectors) Project(*projector, view, solidIndices);
+  }
   for (; batch != queue.Batches().end(); ++batch) DrawBatch(*batch, view, replacement);
 }
 
@@ -140,6 +158,119 @@ void Painter::Project(const Projector& projector, const View& view, uint32_t ind
   program.Set("tiling", Vec2(0));
   program.Set("worldToUv", projector.WorldToUv());
   Draw(0, indexCount);
+}
+
+int Painter::Folds::SlotOf(const Material& projection, bool textured) {
+  return (static_cast<int>(projection.blend) * 2 + (projection.texture ? 1 : 0)) * 2 + (textured ? 1 : 0);
+}
+
+Program* Painter::FoldedProgram(const Material& projection, bool textured) {
+  const auto found = _folded.find(projection.shader.Get());
+  return found == _folded.end() ? nullptr : found->second.programs[Folds::SlotOf(projection, textured)].get();
+}
+
+bool Painter::IsFoldReady(const Material& projection) {
+  if (FoldedProgram(projection, false) && FoldedProgram(projection, true)) return true;
+  const auto found = _folded.find(projection.shader.Get());
+  const bool tried = found != _folded.end() && found->second.tried[Folds::SlotOf(projection, false)];
+  const auto waiting = [&](const Ref<const Material>& other) { return other.Get() == &projection; };
+  if (!tried && std::ranges::none_of(_foldsToPrepare, waiting)) _foldsToPrepare.emplace_back(&projection);
+  return false;
+}
+
+bool Painter::CanFold(const RenderQueue::Batch& batch) {
+  const DrawState& state = batch.state;
+  return !state.twoSided && !state.fading && !state.material->shader && !state.material->unlit;
+}
+
+void Painter::PrepareFold(const View& view) {
+  const Ref<const Material> projection = _foldsToPrepare.back();
+  _foldsToPrepare.pop_back();
+  if (!projection) return;
+  if (!_rehearsalTiles) {
+    // Sampled as floors and walls are, which is part of what the software renderer compiles for.
+    _rehearsalTiles = Texture::Create(4, 4);
+    _rehearsalTiles->SetRepeats(true);
+    _rehearsalTiles->SetMipmaps(true);
+  }
+  const Shader* shader = projection->shader.Get();
+  const char* body = shader                ? shader->source.c_str()
+                     : projection->texture ? sources::kTextureFragment
+                                           : sources::kColorFragment;
+  const int blend = projection->blend == Blend::Alpha ? 1 : projection->blend == Blend::Additive ? 2 : 3;
+  const Geometry nothing{{Vertex{}}, {0, 0, 0}};
+  _stream.Upload(nothing);
+  Folds& folds = _folded[projection->shader.Get()];
+  for (const bool textured : {false, true}) {
+    const int slot = Folds::SlotOf(*projection, textured);
+    folds.tried[slot] = true;
+    std::unique_ptr<Program>& program = folds.programs[slot];
+    try {
+      const std::string fragment = fmt::format("{}{}{}{}", sources::kProjectedPrologue, body,
+                                               sources::kProjectedEpilogue, sources::kLitFragment);
+      program =
+          std::make_unique<Program>(sources::kLitVertex, fragment,
+                                    fmt::format("#define PROJECTED {}\n{}", blend, textured ? "#define TEXTURED" : ""));
+    } catch (const Error&) {
+      continue;  // The projector keeps its own pass, whose program reports what is wrong.
+    }
+    SetLight(*program, {});
+    SetState(Blend::Opaque, Depth::TestAndWrite, false);
+    Use(*program, view.WorldToClip(), Material::DefaultLit(), textured ? _rehearsalTiles.Get() : nullptr);
+    UseProjection(*program, *projection, Mat4(0));
+    Draw(0, 3);
+  }
+}
+
+void Painter::DrawFolded(const RenderQueue::Batch& batch, const View& view, const Projector& projector) {
+  const auto& [material, texture, twoSided, fading] = batch.state;
+  Program& program = *FoldedProgram(*projector.material, texture != nullptr);
+  SetState(material->blend, Depth::TestAndWrite, false);
+  Use(program, view.WorldToClip(), *material, texture);
+  UseProjection(program, *projector.material, projector.WorldToUv());
+  Draw(batch.firstIndex, batch.indexCount);
+}
+
+void Painter::UseProjection(Program& program, const Material& projection, const Mat4& worldToUv) {
+  program.Set("worldToUv", worldToUv);
+  program.Set("_ProjectorColor", projection.color.ToVec4());
+  for (const auto& [name, value] : projection.floats) program.Set(name, value);
+  for (const auto& [name, value] : projection.vectors) program.Set(name, value);
+  for (const auto& [name, value] : projection.colors) program.Set(name, value.ToVec4());
+  int unit = kFirstProjectorUnit;
+  _textures.Bind(projection.texture.Get(), unit);
+  program.Set("_ProjectorTex", unit);
+  for (const auto& [name, value] : projection.textures) {
+    if (++unit == ShadowMap::kTextureUnit) break;
+    _textures.Bind(value.Get(), unit);
+    program.Set(name, unit);
+  }
+}
+
+void Painter::ProjectOverUnfolded(const Projector& projector, const View& view,
+                                  std::span<const RenderQueue::Batch> solids) {
+  bool ready = false;
+  uint32_t first = 0, count = 0;
+  const auto flush = [&] {
+    if (count == 0) return;
+    if (!std::exchange(ready, true)) {
+      const Material& material = *projector.material;
+      Program& program = UnlitProgram(material.shader.Get(), material.texture.Get());
+      SetState(material.blend, Depth::Test, false);
+      Use(program, view.WorldToClip(), material, material.texture.Get());
+      program.Set("tiling", Vec2(0));
+      program.Set("worldToUv", projector.WorldToUv());
+    }
+    Draw(first, count);
+    count = 0;
+  };
+  for (const RenderQueue::Batch& batch : solids) {
+    if (CanFold(batch) || (count > 0 && first + count != batch.firstIndex)) flush();
+    if (CanFold(batch)) continue;
+    if (count == 0) first = batch.firstIndex;
+    count += batch.indexCount;
+  }
+  flush();
 }
 
 void Painter::DrawInWorld(const DrawList& list, const View& view) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <unordered_map>
 
@@ -42,6 +43,10 @@ class Painter {
 
   /// Goes through the motions of a draw call in that state, and changes no pixel.
   void Rehearse(const DrawState& state, const View& view);
+  /// Whether a projector that `DrawScene` met waits for the lit programs that take it in. They are made and rehearsed
+  /// one frame at a time, so that none waits for a compiler; until then the projector has a pass of its own.
+  bool HasFoldToPrepare() const { return !_foldsToPrepare.empty(); }
+  void PrepareFold(const View& view);
 
   DrawStatistics statistics;
 
@@ -51,6 +56,23 @@ class Painter {
   void Use(Program& program, const Mat4& worldToClip, const Material& material, Texture* texture);
   void DrawBatch(const RenderQueue::Batch& batch, const View& view, const Shader* replacement);
   void Project(const Projector& projector, const View& view, uint32_t indexCount);
+
+  /// A lone projector is laid on by the lit solids' own programs, which saves drawing them twice. For each shader of a
+  /// projector, there is one for each of its blends, with and without its texture, over solids with and without theirs.
+  struct Folds {
+    static constexpr int kCount = 12;
+    static int SlotOf(const Material& projection, bool textured);
+    std::array<std::unique_ptr<Program>, kCount> programs;  ///< Null for one that failed.
+    std::array<bool, kCount> tried{};
+  };
+  /// Null until it is prepared, and when it does not compile.
+  Program* FoldedProgram(const Material& projection, bool textured);
+  bool IsFoldReady(const Material& projection);
+  static bool CanFold(const RenderQueue::Batch& batch);
+  void DrawFolded(const RenderQueue::Batch& batch, const View& view, const Projector& projector);
+  void UseProjection(Program& program, const Material& projection, const Mat4& worldToUv);
+  /// Covers the solids that could not take it in.
+  void ProjectOverUnfolded(const Projector& projector, const View& view, std::span<const RenderQueue::Batch> solids);
   void DrawBatches(const DrawList& list, const Mat4& worldToClip, bool clipped);
   void Draw(uint32_t firstIndex, uint32_t indexCount);
 
@@ -58,6 +80,9 @@ class Painter {
   VertexStream _stream;
   Program _depth, _colored, _textured, _lit, _litTextured;
   std::unordered_map<Ref<const Shader>, std::unique_ptr<Program>> _programs;  ///< Null for one that failed.
+  std::unordered_map<Ref<const Shader>, Folds> _folded;
+  std::vector<Ref<const Material>> _foldsToPrepare;
+  Ref<Texture> _rehearsalTiles;
   Geometry _screenQuad;
 };
 

@@ -46,6 +46,7 @@ inline constexpr const char* kTextureFragment = "void main() { outColor = color 
 inline constexpr const char* kDepthFragment = "void main() {}";
 
 /// Light is worked out for each vertex; a pixel only asks how much of the sun reaches it.
+/// With PROJECTED it also passes on what a projector's shader would be given, under names of their own.
 inline constexpr const char* kLitVertex = R"(
 uniform mat4 worldToShadow;
 uniform vec3 toSun, sunColor, skyColor, groundColor;
@@ -53,7 +54,17 @@ uniform float shadowOffset;
 out vec2 uv;
 out vec4 color;
 out vec3 sunlight, shadowPoint;
+#ifdef PROJECTED
+uniform mat4 worldToUv;
+uniform vec4 _ProjectorColor;
+out vec2 projectedUv;
+out vec4 projectedColor;
+#endif
 void main() {
+#ifdef PROJECTED
+  projectedUv = (worldToUv * vec4(position, 1.0)).xy;
+  projectedColor = Premultiplied(vertexColor * _ProjectorColor);
+#endif
   gl_Position = worldToClip * vec4(position, 1.0);
   uv = vertexUv * tiling;
   vec3 outwards = normalize(normal);
@@ -81,7 +92,42 @@ void main() {
 #ifdef TEXTURED
   outColor *= texture(_MainTex, uv);
 #endif
+#ifdef PROJECTED
+  Projected();
+#if PROJECTED == 1
+  outColor = projectedOut + outColor * (1.0 - projectedOut.a);
+#elif PROJECTED == 2
+  outColor = vec4(outColor.rgb + projectedOut.rgb, outColor.a);
+#else
+  outColor = projectedOut;
+#endif
+#endif
 }
+)";
+
+/// Goes before a projector's shader, so that it becomes a function that a lit shader calls. Its inputs and output
+/// take other names than the lit shader's own; PROJECTED says how it blends: 1 alpha, 2 additive, 3 opaque.
+inline constexpr const char* kProjectedPrologue = R"(
+in vec2 projectedUv;
+in vec4 projectedColor;
+uniform sampler2D _ProjectorTex;
+uniform vec4 _ProjectorColor;
+vec4 projectedOut;
+#define main Projected
+#define uv projectedUv
+#define color projectedColor
+#define _MainTex _ProjectorTex
+#define _Color _ProjectorColor
+#define outColor projectedOut
+)";
+
+inline constexpr const char* kProjectedEpilogue = R"(
+#undef main
+#undef uv
+#undef color
+#undef _MainTex
+#undef _Color
+#undef outColor
 )";
 
 }  // namespace engine::gl::sources

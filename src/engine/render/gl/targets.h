@@ -14,6 +14,8 @@ class MultisampleTarget {
   /// `destination` is a framebuffer of the same size.
   void Resolve(GLuint destination) const;
 
+  int lastFrame = 0;  ///< In which it was last bound, as the device counts them.
+
  private:
   int _width, _height;
   RenderbufferObject _color, _depth;

@@ -89,7 +89,7 @@ Bitmap GrowSilhouette(const Bitmap& source, int by) {
 
 Atlas::Atlas() : Atlas(Screen::Height() > kTallScreen ? 2 * kSide : kSide) {}
 
-Atlas::Atlas(int side) : _texture(Texture::Create(0, 0)), _side(side) {
+Atlas::Atlas(int side) : _texture(Texture::Create(0, 0)), _side(side), _firstSide(side) {
   _texture->SetName("Interface atlas");
   Reset();
 }
@@ -163,6 +163,12 @@ Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) 
 
 void Atlas::Grow() {
   _side = std::min(2 * _side, kLargestSide);
+  Reset();
+}
+
+void Atlas::ReturnToFirstSide() {
+  if (_side == _firstSide) return;
+  _side = _firstSide;
   Reset();
 }
 

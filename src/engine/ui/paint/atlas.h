@@ -30,6 +30,9 @@ class Atlas {
 
   /// Starts again at twice the side, up to a limit: for when a single frame does not fit.
   void Grow();
+  /// Starts again at the side it was made with, if it has grown past it: for a new scene, which may need less. A
+  /// grown atlas takes four times the memory, once in memory and once more on the graphics device.
+  void ReturnToFirstSide();
 
   const Ref<Texture>& GetTexture() const { return _texture; }
 
@@ -61,7 +64,7 @@ class Atlas {
   std::size_t PictureId(const Ref<Sprite>& sprite);
 
   Ref<Texture> _texture;
-  int _side;
+  int _side, _firstSide;
   int _generation = 0;
   std::map<Key, Region> _regions;
   std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;

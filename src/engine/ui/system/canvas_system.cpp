@@ -4,6 +4,7 @@
 
 #include "engine/base/global.h"
 #include "engine/render/graphics.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/paint/atlas.h"
@@ -36,7 +37,12 @@ CanvasSystem::CanvasSystem() {
   Graphics::OnDrawInterface().Add(this, [this](InterfaceLists& lists) {
     // The screen may have been resized, or the scene changed by a tool, since the frame's own layout.
     OnLayout();
-    _painter.Paint(CollectGraphics(), Global<Atlas>(), lists);
+    Atlas& atlas = Global<Atlas>();
+    if (const Ref<Scene> active = Scenes::Active(); active != _scene) {
+      _scene = active;
+      atlas.ReturnToFirstSide();
+    }
+    _painter.Paint(CollectGraphics(), atlas, lists);
   });
 }
 

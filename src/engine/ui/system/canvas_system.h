@@ -50,6 +50,7 @@ class CanvasSystem final : public System {
   std::vector<Ref<Canvas>> _canvases;
   std::vector<Ref<LayoutGroup>> _layouts;
   std::vector<ShownGraphic> _shown;
+  Ref<Scene> _scene;  ///< The active one when the interface was last drawn.
   PointerRouter _router;
   Painter _painter;
 };
