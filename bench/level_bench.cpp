@@ -37,6 +37,7 @@ void FightOnTheBusiestFloor(benchmark::State& state) {
   BusiestFloor game;
   double runs = 0;
   double slowed = 0;
+  double allocations = 0;
   for (auto _ : state) {
     if (UI::PageFlowController::Instance()->Status() != UI::HUD_STATUS::GAME) {
       state.PauseTiming();
@@ -58,9 +59,12 @@ void FightOnTheBusiestFloor(benchmark::State& state) {
       if (drive::TapControl(game, "HackButton(Clone)")) drive::Down(game, {270, 720});
       state.ResumeTiming();
     }
+    const std::size_t before = AllocationCount();
     game.RunFrame();
+    allocations += static_cast<double>(AllocationCount() - before);
     slowed += engine::Time::Scale() < 1 ? 1 : 0;
   }
+  state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
   state.counters["runs"] = runs;
   state.counters["slowed"] = {slowed, benchmark::Counter::kAvgIterations};
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "allocation_count.h"
 #include "bench_engine.h"
 #include "engine/storage/file_store.h"
 #include "game/progression/merge/compound_controller.h"
@@ -42,12 +43,16 @@ void HomeFrameWithTwelveTilesAndABoost(benchmark::State& state) {
   GlobalDate::Instance().doubleEarningTime = 100'000;
   // The slowest frame is one where the preferences' journal is written back to disk, about once a thousand gold saves.
   std::chrono::steady_clock::duration slowest{};
+  double allocations = 0;
   for (auto _ : state) {
+    const std::size_t before = AllocationCount();
     const auto start = std::chrono::steady_clock::now();
     driver.RunFrame();
     slowest = std::max(slowest, std::chrono::steady_clock::now() - start);
+    allocations += static_cast<double>(AllocationCount() - before);
   }
   state.counters["slowest_ms"] = std::chrono::duration<double, std::milli>(slowest).count();
+  state.counters["allocations"] = {allocations, benchmark::Counter::kAvgIterations};
   if (!GlobalDate::Instance().doubleEarning) state.SkipWithError("the boost was not running");
 }
 BENCHMARK(HomeFrameWithTwelveTilesAndABoost)->Unit(benchmark::kMillisecond);

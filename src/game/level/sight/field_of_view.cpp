@@ -74,11 +74,10 @@ engine::Routine FieldOfView::FindTargetsWithDelay(float delay) {
 
 void FieldOfView::FindVisibleTargets() {
   const engine::Vec3 position = GetTransform().Position();
-  std::vector<engine::Ref<engine::Collider>> nearby;
-  engine::Physics::OverlapSphere(position, viewRadius, targetMask, nearby);
+  engine::Physics::OverlapSphere(position, viewRadius, targetMask, _nearby);
 
   visibleTargets.clear();
-  for (const auto& collider : nearby) {
+  for (const auto& collider : _nearby) {
     const engine::Vec3 line = collider->GetTransform().Position() - position;
     if (engine::Angle(GetTransform().Forward(), line) >= viewAngle / 2.0f) continue;
     if (!engine::Physics::Raycast(position, engine::Normalized(line), glm::length(line), obstacleMask))

@@ -4,6 +4,7 @@
 
 #include "engine/base/event.h"
 #include "engine/math/math.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/behaviour.h"
 #include "engine/scene/layers.h"
 #include "game/level/sight/view_mesh_generator.h"
@@ -63,5 +64,6 @@ class FieldOfView final : public engine::Behaviour {
 
   engine::Ref<engine::Mesh> viewMesh;
   Ostrel::ViewMeshGenerator::ViewMeshData _outline;
+  std::vector<engine::Ref<engine::Collider>> _nearby;  ///< Kept from search to search, so that none allocates.
   engine::Vec3 lastUpdatePos{};
 };

@@ -124,4 +124,5 @@ class CompoundController final : public SingletonBehaviour<CompoundController> {
   int maxShowGridsCount = PlayerData::kSlots;
   engine::Ref<GameDataManager> _gamedata;
   int quickCount = 1;  ///< How many levels under the best on sale the quick buy offers, once that one has grown dear.
+  std::vector<engine::Ref<CompoundGrid>> _mergeSlots;  ///< `MergePairs`' tiles of one level, kept from frame to frame.
 };

@@ -142,7 +142,8 @@ void CompoundController::AutoCompound() {
 }
 
 bool CompoundController::MergePairs(int level) {
-  std::vector<engine::Ref<CompoundGrid>> slots;
+  std::vector<engine::Ref<CompoundGrid>>& slots = _mergeSlots;
+  slots.clear();
   for (const auto& slot : grids) {
     if (slot->weapon && slot->weapon->weaponLevel == level && !slot->weapon->IsBusy()) slots.push_back(slot);
   }
