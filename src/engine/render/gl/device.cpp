@@ -1,5 +1,9 @@
 #include "engine/render/gl/device.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "engine/render/camera.h"
 #include "engine/render/frame/disc_textures.h"
 #include "engine/render/frame/shadow_view.h"
@@ -16,6 +20,14 @@ constexpr size_t kMultisampleTargetsKept = 4;
 /// A target unused for this many frames is let go: those of models' pictures serve once, and the screen's one is large.
 constexpr int kFramesToKeepATarget = 120;
 constexpr Color kBarColor{0.055f, 0.067f, 0.125f};
+
+/// Hands the free pages inside the heap back to the system. A target is let go a while after a scene has changed, when
+/// the scene before and the driver's work for it have left much of the heap free but kept.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
 
 void ClearTo(Color color, GLbitfield buffers) {
   glDepthMask(GL_TRUE);
@@ -52,8 +64,10 @@ void Device::DrawFrame(RenderTexture& screen) {
   BindTarget(screen);
   _painter.DrawOverlay(_interface.Overlay(), screen.Size());
   ++_frame;
-  std::erase_if(_multisampleTargets,
-                [&](const MultisampleTarget& target) { return _frame - target.lastFrame > kFramesToKeepATarget; });
+  const size_t released = std::erase_if(_multisampleTargets, [&](const MultisampleTarget& target) {
+    return _frame - target.lastFrame > kFramesToKeepATarget;
+  });
+  if (released > 0) ReturnFreedMemory();
 }
 
 bool Device::ChooseCameras() {
