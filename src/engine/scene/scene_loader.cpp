@@ -1,5 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
+#include <chrono>
+
 #include "engine/assets/resources.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/tree_builder.h"
@@ -39,6 +41,28 @@ void SceneLoader::RunRequests() {
       pending.loaded.Reject(std::current_exception());
     }
   }
+}
+
+SceneReadAhead::SceneReadAhead(const std::string& scene) {
+  const std::string path = "scenes/" + scene;
+  _seen.insert(path);
+  _waiting.push_back(path);
+}
+
+bool SceneReadAhead::Step(double seconds) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point end =
+      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+  do {
+    if (_waiting.empty()) return false;
+    const std::string path = std::move(_waiting.front());
+    _waiting.pop_front();
+    ++_read;
+    for (std::string& named : Resources::ReadAhead(path)) {
+      if (_seen.insert(named).second) _waiting.push_back(std::move(named));
+    }
+  } while (Clock::now() < end);
+  return !_waiting.empty();
 }
 
 }  // namespace engine
