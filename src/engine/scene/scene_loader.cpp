@@ -1,6 +1,6 @@
 #include "engine/scene/scene_loader.h"
 
-#include <chrono>
+#include <algorithm>
 
 #include "engine/assets/resources.h"
 #include "engine/runtime/application.h"
@@ -49,19 +49,15 @@ SceneReadAhead::SceneReadAhead(const std::string& scene) {
   _waiting.push_back(path);
 }
 
-bool SceneReadAhead::Step(double seconds) {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end =
-      Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
-  do {
-    if (_waiting.empty()) return false;
+bool SceneReadAhead::Step(int files) {
+  for (int file = 0; file < std::max(files, 1) && !_waiting.empty(); ++file) {
     const std::string path = std::move(_waiting.front());
     _waiting.pop_front();
     ++_read;
     for (std::string& named : Resources::ReadAhead(path)) {
       if (_seen.insert(named).second) _waiting.push_back(std::move(named));
     }
-  } while (Clock::now() < end);
+  }
   return !_waiting.empty();
 }
 

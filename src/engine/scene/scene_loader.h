@@ -35,8 +35,9 @@ class SceneReadAhead {
  public:
   explicit SceneReadAhead(const std::string& scene);
 
-  /// Parses files until about `seconds` have passed, one at least. False once every file is read.
-  bool Step(double seconds);
+  /// Parses so many files, one at least: a count, not a time, so that the same start parses the same files in each
+  /// frame. False once every file is read.
+  bool Step(int files);
   bool Done() const { return _waiting.empty(); }
   int FilesRead() const { return _read; }
 

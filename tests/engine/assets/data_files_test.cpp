@@ -188,7 +188,7 @@ TEST_F(DataFilesTest, ReadingAheadParsesWhatTheSceneWillReadAndLeavesItsFaultsTo
   WriteAsset("t/bad.yaml", "Sentry: {lives: [1");
 
   SceneReadAhead yard("yard");
-  while (yard.Step(0)) {
+  while (yard.Step(1)) {
   }
   EXPECT_TRUE(yard.Done());
   EXPECT_EQ(yard.FilesRead(), 6);

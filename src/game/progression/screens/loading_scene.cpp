@@ -24,8 +24,9 @@ constexpr float kHoldSeconds = 0.5f;
 constexpr float kFillSeconds = 2;
 constexpr int kHighestPercent = 99;
 constexpr int kGameScene = 1;
-/// Of each frame of the fill, spent parsing the game scene's files, so that the frame that builds it parses little.
-constexpr double kReadAheadSeconds = 0.004;
+/// Parsed in each frame of the fill, so that the frame that builds the game scene parses little. The scene names about
+/// 200, and a fill at 60 frames a second has 120 frames.
+constexpr int kReadAheadFiles = 3;
 
 }  // namespace
 
@@ -57,7 +58,7 @@ engine::Routine LoadingScene::Load() {
   if (scenes.size() > kGameScene) readAhead.emplace(scenes[kGameScene]);
   for (float elapsed = 0; elapsed < kFillSeconds;) {
     ShowProgress(elapsed / kFillSeconds);
-    if (readAhead && !readAhead->Done()) readAhead->Step(kReadAheadSeconds);
+    if (readAhead && !readAhead->Done()) readAhead->Step(kReadAheadFiles);
     elapsed += engine::Time::Delta();
     co_await engine::NextFrame{};
   }
