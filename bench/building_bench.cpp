@@ -64,6 +64,22 @@ void PlayAWholeBuildingDrawn(benchmark::State& state) {
 }
 BENCHMARK(PlayAWholeBuildingDrawn)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+/// From the start to a second after the game scene's first frame, without drawing: the frame that leaves the loading
+/// screen is the longest, for it builds the game scene.
+void LeaveTheLoadingScreen(benchmark::State& state) {
+  for (auto _ : state) {
+    drive::Driver driver({}, QuietLog);
+    FrameWatch& watch = Global<FrameWatch>();
+    driver.Wait(4);
+    state.counters["frames"] = watch.frames;
+    state.counters["firstFrameMs"] = 1000 * watch.first;
+    state.counters["longestLaterFrameMs"] = 1000 * watch.longest;
+    state.counters["longestFrame"] = watch.longestFrame;
+    state.counters["framesOver33ms"] = watch.longFrames;
+  }
+}
+BENCHMARK(LeaveTheLoadingScreen)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 /// Kilobytes, from the kernel's account of this process.
 double ResidentKb() {
   std::ifstream status("/proc/self/status");

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 #include "engine/assets/resources.h"
+#include "engine/base/errors.h"
 #include "engine/storage/file_store.h"
 
 namespace engine {
@@ -25,6 +28,38 @@ void DeclareParameters(const Node& body, const Node& arguments, Variables& varia
   for (const auto& [name, fallback] : parameters->Entries()) {
     const Node* argument = arguments.Find(name);
     variables.insert_or_assign(name, argument ? *argument : Expand(fallback, variables));
+  }
+}
+
+/// The data path that a text may name, without a kind before a colon ("template:rooms/lobby"). A path that a parameter
+/// completes ("weapons/models/${model}") names its folder, with a slash at the end. Empty for selectors ("/a", "^a"),
+/// calls ("a.b") and prose.
+std::string NamedPath(std::string_view text) {
+  if (const std::size_t colon = text.find(':'); colon != text.npos) text.remove_prefix(colon + 1);
+  if (const std::size_t parameter = text.find_first_of("${"); parameter != text.npos) {
+    const std::size_t slash = text.rfind('/', parameter);
+    if (slash == text.npos) return {};
+    text = text.substr(0, slash + 1);
+  }
+  if (text.empty() || text.size() > 128 || text.front() == '/') return {};
+  bool letter = false;
+  for (const char c : text) {
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      letter = true;
+    } else if (!std::isdigit(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '/') {
+      return {};
+    }
+  }
+  return letter ? std::string(text) : std::string();
+}
+
+void CollectPaths(const Node& node, std::vector<std::string>& paths) {
+  if (node.IsText()) {
+    if (std::string path = NamedPath(node.AsText()); !path.empty()) paths.push_back(std::move(path));
+  } else if (node.IsList()) {
+    for (const Node& item : node.Items()) CollectPaths(item, paths);
+  } else if (node.IsMap()) {
+    for (const auto& [key, value] : node.Entries()) CollectPaths(value, paths);
   }
 }
 
@@ -84,6 +119,23 @@ std::optional<std::vector<std::string>> DataLibrary::EntriesOf(std::string_view 
   ParseFile(path);
   const auto table = _tables.find(path);
   return table == _tables.end() ? std::nullopt : std::optional(table->second);
+}
+
+std::vector<std::string> DataLibrary::ReadAhead(std::string_view path) {
+  const Source* source = nullptr;
+  try {
+    source = FindSource(path);
+  } catch (const DataError&) {
+    return {};
+  }
+  std::vector<std::string> named;
+  if (!source) return named;
+  CollectPaths(source->body, named);
+  CollectPaths(source->defaults, named);
+  std::ranges::sort(named);
+  named.erase(std::unique(named.begin(), named.end()), named.end());
+  std::erase(named, path);
+  return named;
 }
 
 bool DataLibrary::Declares(const Source& source, std::string_view parameter) {

@@ -162,6 +162,31 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 
 std::optional<Node> Resources::LoadData(std::string_view path) { return Current()._library->Load(path); }
 
+std::vector<std::string> Resources::ReadAhead(std::string_view path) {
+  const auto hasData = [](std::string_view named) { return FindFile(fmt::format("{}.yaml", named)).has_value(); };
+  std::vector<std::string> paths;
+  for (const std::string& named : Current()._library->ReadAhead(path)) {
+    if (named.ends_with('/')) {
+      // Each data file that the folder holds itself.
+      for (const std::filesystem::path& root : Engine::Current().Setup().assetFolders) {
+        std::error_code missing;
+        for (const auto& entry : std::filesystem::directory_iterator(root / named, missing)) {
+          if (entry.is_regular_file() && entry.path().extension() == ".yaml") {
+            paths.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
+          }
+        }
+      }
+      continue;
+    }
+    // A file, or an entry of a table: reading the entry reads its table, and follows what the entry names.
+    const std::size_t slash = named.rfind('/');
+    if (hasData(named) || (slash != named.npos && hasData(named.substr(0, slash)))) paths.push_back(named);
+  }
+  std::ranges::sort(paths);
+  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  return paths;
+}
+
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path) {
   if (path.starts_with('/') || path.find("..") != path.npos) return std::nullopt;
   for (const std::filesystem::path& root : Engine::Current().Setup().assetFolders) {

@@ -65,6 +65,11 @@ class Resources {
   /// The plain data at a path, with its bases merged and its parameters filled in.
   static std::optional<Node> LoadData(std::string_view path);
 
+  /// Parses the data file of a path ahead of its first load, and gives the paths of the other data files that it names,
+  /// a folder's files where a parameter completes the name. Loading it later parses nothing again; a broken file gives
+  /// nothing here and is reported by the load that needs it.
+  static std::vector<std::string> ReadAhead(std::string_view path);
+
   /// The file at a path with its extension, in the first asset folder that has it.
   static std::optional<std::filesystem::path> FindFile(std::string_view path);
 

@@ -1,5 +1,7 @@
 #include "engine/scene/scene_loader.h"
 
+#include <algorithm>
+
 #include "engine/assets/resources.h"
 #include "engine/runtime/application.h"
 #include "engine/scene/tree_builder.h"
@@ -39,6 +41,24 @@ void SceneLoader::RunRequests() {
       pending.loaded.Reject(std::current_exception());
     }
   }
+}
+
+SceneReadAhead::SceneReadAhead(const std::string& scene) {
+  const std::string path = "scenes/" + scene;
+  _seen.insert(path);
+  _waiting.push_back(path);
+}
+
+bool SceneReadAhead::Step(int files) {
+  for (int file = 0; file < std::max(files, 1) && !_waiting.empty(); ++file) {
+    const std::string path = std::move(_waiting.front());
+    _waiting.pop_front();
+    ++_read;
+    for (std::string& named : Resources::ReadAhead(path)) {
+      if (_seen.insert(named).second) _waiting.push_back(std::move(named));
+    }
+  }
+  return !_waiting.empty();
 }
 
 }  // namespace engine

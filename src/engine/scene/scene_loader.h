@@ -1,6 +1,8 @@
 #pragma once
 
+#include <deque>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -25,6 +27,24 @@ class SceneLoader {
   };
 
   std::vector<Pending> _pending;
+};
+
+/// Parses the data files that a scene's load will read, a few at a time, so that the frame that builds the scene parses
+/// little. It reads only: nothing is created, and a broken file is left for the load to report.
+class SceneReadAhead {
+ public:
+  explicit SceneReadAhead(const std::string& scene);
+
+  /// Parses so many files, one at least: a count, not a time, so that the same start parses the same files in each
+  /// frame. False once every file is read.
+  bool Step(int files);
+  bool Done() const { return _waiting.empty(); }
+  int FilesRead() const { return _read; }
+
+ private:
+  std::deque<std::string> _waiting;
+  std::unordered_set<std::string> _seen;
+  int _read = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/scene/bound_event.h"
+#include "engine/scene/scene_loader.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -171,6 +172,41 @@ TEST_F(DataFilesTest, BrokenStructureNamesItsFileAndLine) {
     EXPECT_THAT([&] { Resources::Load<Template>(name); }, testing::ThrowsMessage<DataError>(HasSubstr(name + ".yaml:")))
         << line;
   }
+}
+
+TEST_F(DataFilesTest, ReadingAheadParsesWhatTheSceneWillReadAndLeavesItsFaultsToTheLoad) {
+  const std::pair<const char*, const char*> files[] = {
+      {"scenes/yard", "children: {Post: {base: t/post}, Spare: {Sentry: {loadout: t/kit/gun}}}"},
+      {"t/post", "{params: {arm: pistol}, Sentry: {lives: 3, loadout: t/arms/$arm, partner: 'template:t/guard'}}"},
+      {"t/guard", "Sentry: {lives: 7, onHurt: Sentry.SetLives}"},
+      {"t/kit", "entries: {gun: {type: Loadout, damage: 2, next: t/spares/rifle}}"},
+      {"t/spares", "entries: {rifle: {type: Loadout, damage: 9}}"},
+      {"t/arms/pistol", "{type: Loadout, damage: 5}"},
+  };
+  for (const auto& [path, text] : files) WriteAsset(fmt::format("{}.yaml", path), text);
+  WriteAsset("scenes/broken.yaml", "children: {Post: {base: t/bad}}");
+  WriteAsset("t/bad.yaml", "Sentry: {lives: [1");
+
+  SceneReadAhead yard("yard");
+  while (yard.Step(1)) {
+  }
+  EXPECT_TRUE(yard.Done());
+  EXPECT_EQ(yard.FilesRead(), 6);
+  SceneReadAhead broken("broken");
+  while (broken.Step(1)) {
+  }
+
+  // What was read ahead is not read again: the files' new text goes unseen.
+  for (const auto& [path, text] : files) WriteAsset(fmt::format("{}.yaml", path), "{");
+  const SceneObject& root = SceneLoader::Build("yard");
+  const Sentry& post = *root.GetTransform().Find("Post")->GetComponent<Sentry>();
+  EXPECT_EQ(post.lives, 3);
+  EXPECT_EQ(post.loadout->damage, 5);
+  EXPECT_EQ(post.partner->lives, 7);
+  const Loadout& spare = *root.GetTransform().Find("Spare")->GetComponent<Sentry>()->loadout;
+  EXPECT_EQ(spare.damage, 2);
+  EXPECT_EQ(spare.next->damage, 9);
+  EXPECT_THAT([] { SceneLoader::Build("broken"); }, testing::ThrowsMessage<DataError>(HasSubstr("t/bad.yaml:1")));
 }
 
 TEST_F(DataFilesTest, ABundleMakesItsAssetsOnDemand) {

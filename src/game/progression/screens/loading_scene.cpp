@@ -3,12 +3,17 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "bridge/core/core_manager.h"
 #include "engine/base/log.h"
+#include "engine/runtime/application.h"
 #include "engine/runtime/crash_reporter.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "game/progression/record/global_date.h"
@@ -19,6 +24,9 @@ constexpr float kHoldSeconds = 0.5f;
 constexpr float kFillSeconds = 2;
 constexpr int kHighestPercent = 99;
 constexpr int kGameScene = 1;
+/// Parsed in each frame of the fill, so that the frame that builds the game scene parses little. The scene names about
+/// 200, and a fill at 60 frames a second has 120 frames.
+constexpr int kReadAheadFiles = 3;
 
 }  // namespace
 
@@ -45,8 +53,12 @@ void LoadingScene::OnStart() {
 engine::Routine LoadingScene::Load() {
   ShowProgress(0);
   co_await engine::RealSeconds{kHoldSeconds};
+  const std::vector<std::string>& scenes = engine::Application::Project().scenes;
+  std::optional<engine::SceneReadAhead> readAhead;
+  if (scenes.size() > kGameScene) readAhead.emplace(scenes[kGameScene]);
   for (float elapsed = 0; elapsed < kFillSeconds;) {
     ShowProgress(elapsed / kFillSeconds);
+    if (readAhead && !readAhead->Done()) readAhead->Step(kReadAheadFiles);
     elapsed += engine::Time::Delta();
     co_await engine::NextFrame{};
   }
