@@ -150,13 +150,17 @@ void Painter::DrawBatch(const RenderQueue::Batch& batch, const View& view, const
   Draw(batch.firstIndex, batch.indexCount);
 }
 
-void Painter::Project(const Projector& projector, const View& view, uint32_t indexCount) {
+void Painter::UseProjection(const Projector& projector, const View& view) {
   const Material& material = *projector.material;
   Program& program = UnlitProgram(material.shader.Get(), material.texture.Get());
   SetState(material.blend, Depth::Test, false);
   Use(program, view.WorldToClip(), material, material.texture.Get());
   program.Set("tiling", Vec2(0));
   program.Set("worldToUv", projector.WorldToUv());
+}
+
+void Painter::Project(const Projector& projector, const View& view, uint32_t indexCount) {
+  UseProjection(projector, view);
   Draw(0, indexCount);
 }
 
@@ -253,14 +257,7 @@ void Painter::ProjectOverUnfolded(const Projector& projector, const View& view,
   uint32_t first = 0, count = 0;
   const auto flush = [&] {
     if (count == 0) return;
-    if (!std::exchange(ready, true)) {
-      const Material& material = *projector.material;
-      Program& program = UnlitProgram(material.shader.Get(), material.texture.Get());
-      SetState(material.blend, Depth::Test, false);
-      Use(program, view.WorldToClip(), material, material.texture.Get());
-      program.Set("tiling", Vec2(0));
-      program.Set("worldToUv", projector.WorldToUv());
-    }
+    if (!std::exchange(ready, true)) UseProjection(projector, view);
     Draw(first, count);
     count = 0;
   };

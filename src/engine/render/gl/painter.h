@@ -55,6 +55,8 @@ class Painter {
   Program& UnlitProgram(const Shader* shader, const Texture* texture);
   void Use(Program& program, const Mat4& worldToClip, const Material& material, Texture* texture);
   void DrawBatch(const RenderQueue::Batch& batch, const View& view, const Shader* replacement);
+  /// Readies the projector's program and state for drawing solids over again.
+  void UseProjection(const Projector& projector, const View& view);
   void Project(const Projector& projector, const View& view, uint32_t indexCount);
 
   /// A lone projector is laid on by the lit solids' own programs, which saves drawing them twice. For each shader of a
