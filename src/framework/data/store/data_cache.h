@@ -45,6 +45,8 @@ void CacheJSONArray(const std::string& key, JSONArrayPtr array, std::int64_t tim
 void CacheJSONObject(const std::string& key, JSONObjectPtr object, std::int64_t time = kNeverExpires,
                      TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false,
                      Environment environment = {});
+/// Over an entry that this wrote, it keeps the entry and its object and puts `value` in the place of the old one, since
+/// the gold is written many times a second; what was read from the entry before then sees the new value and date.
 void CacheValue(const std::string& key, JSONNodePtr value, std::int64_t time = kNeverExpires,
                 TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false, Environment environment = {});
 
