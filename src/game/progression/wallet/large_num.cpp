@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -24,8 +25,12 @@ std::string ShiftPoint(std::string_view number, std::size_t places) {
 
 /// Rounds down, but first forgives the error of the multiplication: 839.9999999999999 is 840.
 double FloorProduct(double product) {
-  if (product != std::floor(product))
-    product = engine::ParseNumber<double>(fmt::format("{:.15g}", product)).value_or(product);
+  if (product != std::floor(product)) {
+    std::array<char, 32>
+        text;  // Any double at 15 digits fits. On the stack: incomes are worked out many times a second.
+    const auto written = fmt::format_to_n(text.data(), text.size(), "{:.15g}", product);
+    product = engine::ParseNumber<double>(std::string_view(text.data(), written.out)).value_or(product);
+  }
   // Prices depend on this pass through single precision.
   constexpr double kSinglePrecisionLimit = 2147483648.0;
   return std::floor(product < kSinglePrecisionLimit ? static_cast<float>(product) : product);
