@@ -89,7 +89,11 @@ TEST_F(StoreTest, AValueWrittenAgainIsStoredAsAFreshOneWouldBe) {
   DataCache::GetJSONArray("gold", entry);
   EXPECT_EQ(entry->ToString(), GetString("gold"));
 
+  DataCache::CacheText("gold", "333");
+  EXPECT_EQ(GetString("gold"), R"({"data":[{"value":"333"}],"lifetime":-1,"date":1577836860000})");
   DataCache::CacheJSONArray("gold", JSON::Parse("[{value:1},2]")->AsArray());
+  DataCache::CacheText("gold", "4");
+  EXPECT_EQ(DataCache::GetValue("gold"), "4");
   DataCache::CacheValue("gold", 3);
   EXPECT_EQ(GetString("gold"), R"({"data":[{"value":3}],"lifetime":-1,"date":1577836860000})");
   Restart();

@@ -5,6 +5,7 @@
 #include "engine/base/errors.h"
 #include "engine/runtime/application.h"
 #include "engine/storage/preferences.h"
+#include "framework/core/json/json_leaves.h"
 #include "framework/core/log/harbek_log.h"
 #include "framework/core/runtime/main_thread_executor.h"
 #include "framework/data/backoffice/tooling/symbols_manager.h"
@@ -155,6 +156,17 @@ void CacheValue(const std::string& key, JSONNodePtr value, std::int64_t time, TI
   const JSONObjectPtr object = JSONObject::Create();
   object->Add("value", std::move(value));
   CacheJSONObject(key, object, time, timeUnit, keepOnLogout, environment);
+}
+
+void CacheText(const std::string& key, std::string_view text, std::int64_t time, TIME_UNIT timeUnit, bool keepOnLogout,
+               Environment environment) {
+  const auto found = Shared()._cacheData.find(key);
+  JSONObject* holder = found != Shared()._cacheData.end() ? ValueHolderOf(*found->second) : nullptr;
+  auto* kept = holder ? dynamic_cast<JSONString*>(holder->Get("value").Get()) : nullptr;
+  if (!kept) return CacheValue(key, text, time, timeUnit, keepOnLogout, environment);
+  kept->SetValue(text);
+  found->second->Renew(LifetimeOf(time, timeUnit), GetTimeStamp());
+  StoreEntryOnMainThread(key, keepOnLogout, environment);
 }
 
 CachedDataPtr FindEntry(const std::string& key, Environment environment) {

@@ -63,6 +63,10 @@ JSONObjectPtr GetJSONObject(const std::string& key, CachedDataPtr& entry, bool f
 JSONNodePtr GetValue(const std::string& key, JSONNodePtr defaultValue = nullptr, bool forceReset = false,
                      Environment environment = {});
 
+/// `CacheValue` of a text, which over an entry that holds a text rewrites that text in place.
+void CacheText(const std::string& key, std::string_view text, std::int64_t time = kNeverExpires,
+               TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false, Environment environment = {});
+
 /// Asks the store, not the memory, and is true for an expired entry too.
 bool HasDataKey(const std::string& key, Environment environment = {});
 

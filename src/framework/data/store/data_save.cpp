@@ -105,7 +105,7 @@ void DataSave::RetrieveFromCache(const std::string& key) {
 }
 
 void DataSave::Store(const std::string& key, std::string text, bool keepKeysOnLogout) {
-  DataCache::CacheValue(WriteDataCacheKey(_cacheKey, key), text);
+  DataCache::CacheText(WriteDataCacheKey(_cacheKey, key), text);
   _cachedData[key] = std::move(text);
   ListKey(key, keepKeysOnLogout);
 }
