@@ -13,7 +13,7 @@ namespace detail {
 struct RoutineRun;
 
 /// Memory for routines' frames and runs. What is freed is kept for the next block of its size class, on the thread that
-/// freed it, so that a routine started at every payment of a tile allocates nothing once the game runs steadily.
+/// freed it, so that routines started again and again allocate nothing once the game runs steadily.
 void* AllocateRecycled(std::size_t size);
 void FreeRecycled(void* block, std::size_t size);
 
