@@ -27,7 +27,8 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
   std::string host = "substitute";
   std::string adverts = "rewarded";
   parser.set_version_flag("--version", Version);
-  parser.add_option("--data-dir", dataFolder, "Where progress is saved")->type_name("DIR");
+  const CLI::Option* dataFolderOption =
+      parser.add_option("--data-dir", dataFolder, "Where progress is saved")->type_name("DIR");
   parser.add_option("--language", options.language, "Of the labels; the system's by default")
       ->check(CLI::IsMember({"en", "zh"}));
   parser.add_option("--adverts", adverts, "Which stand-in adverts are ready; rewarded by default")
@@ -51,6 +52,10 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
 
   try {
     parser.parse(argc, argv);
+    // An empty folder would silently mean the user's own, which a caller naming one never wants.
+    if (dataFolderOption->count() > 0 && dataFolder.empty()) {
+      throw CLI::ValidationError("--data-dir", "expected a folder, not an empty name");
+    }
   } catch (const CLI::Success& request) {
     return parser.exit(request);
   } catch (const std::exception& error) {

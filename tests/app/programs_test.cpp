@@ -20,10 +20,13 @@ TEST(ProgramsTest, HelpVersionAndUsageNeedNoDisplay) {
   EXPECT_THAT(help.output, HasSubstr("--data-dir"));
   EXPECT_THAT(RunProgram("ostrel", "--version").output, testing::StartsWith("Ostrel 1."));
 
-  for (const auto& [name, arguments] :
-       {std::pair{"ostrel", "--fly"}, {"ostrel", "--adverts some"}, {"ostrel-drive", "--date 2030-02-30T00:00:00"}}) {
+  for (const auto& [name, arguments] : {std::pair{"ostrel", "--fly"},
+                                        {"ostrel", "--adverts some"},
+                                        {"ostrel-drive", "--date 2030-02-30T00:00:00"},
+                                        {"ostrel-drive", "--data-dir ''"},
+                                        {"ostrel-drive", "--data-dir="}}) {
     const ProgramRun run = RunProgram(name, arguments);
-    EXPECT_NE(run.exitCode, 0) << arguments;
+    EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_THAT(run.errors, HasSubstr("Usage:")) << arguments;
   }
 }

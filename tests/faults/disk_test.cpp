@@ -116,7 +116,7 @@ TEST_F(DiskFaults, EachCallOfASaveMayFail) {
       FailEachCallInTurn(Store::Preferences, EarnGold, pause),
       FailEachCallInTurn(Store::Preferences, pause, EarnGold),
   };
-  EXPECT_EQ(calls[0], 3);
+  EXPECT_EQ(calls[0], 4);  // Write, sync, rename and the folder's sync.
   EXPECT_GE(calls[1], 2);
   EXPECT_GE(calls[2], 3);
   EXPECT_GE(calls[3], 3);

@@ -1,5 +1,8 @@
 #include "engine/async/routine.h"
 
+#include <array>
+#include <new>
+
 #include "engine/async/routine_scheduler.h"
 #include "engine/base/global.h"
 #include "engine/runtime/time.h"
@@ -18,7 +21,41 @@ Pause PauseFor(RoutineRun& run, Wait wait, RoutinePhase phase = RoutinePhase::Up
   return {};
 }
 
+/// Blocks are kept in classes of this many bytes, up to the last class; larger ones are not kept.
+constexpr std::size_t kClassBytes = 64, kClasses = 32;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+/// Under the address sanitizer every block is the system's, so that a use after the end of a routine is caught.
+#ifdef __SANITIZE_ADDRESS__
+constexpr bool kRecycles = false;
+#else
+constexpr bool kRecycles = true;
+#endif
+
+thread_local std::array<FreeBlock*, kClasses> freeBlocks{};
+
+std::size_t ClassOf(std::size_t size) { return (size + kClassBytes - 1) / kClassBytes; }
+
 }  // namespace
+
+void* detail::AllocateRecycled(std::size_t size) {
+  const std::size_t sizeClass = ClassOf(size);
+  if (!kRecycles || sizeClass >= kClasses) return ::operator new(size);
+  if (FreeBlock* block = freeBlocks[sizeClass]) {
+    freeBlocks[sizeClass] = block->next;
+    return block;
+  }
+  return ::operator new(sizeClass* kClassBytes);
+}
+
+void detail::FreeRecycled(void* block, std::size_t size) {
+  const std::size_t sizeClass = ClassOf(size);
+  if (!kRecycles || sizeClass >= kClasses) return ::operator delete(block);
+  freeBlocks[sizeClass] = new (block) FreeBlock{freeBlocks[sizeClass]};
+}
 
 Pause Routine::promise_type::await_transform(NextFrame) { return PauseFor(*_run, Wait::Phase); }
 

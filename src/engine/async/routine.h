@@ -1,6 +1,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -10,7 +11,26 @@ namespace engine {
 
 namespace detail {
 struct RoutineRun;
-}
+
+/// Memory for routines' frames and runs. What is freed is kept for the next block of its size class, on the thread that
+/// freed it, so that routines started again and again allocate nothing once the game runs steadily.
+void* AllocateRecycled(std::size_t size);
+void FreeRecycled(void* block, std::size_t size);
+
+template <class T>
+struct RecycledAllocator {
+  using value_type = T;
+  RecycledAllocator() = default;
+  template <class U>
+  RecycledAllocator(const RecycledAllocator<U>&) {}
+  T* allocate(std::size_t count) { return static_cast<T*>(AllocateRecycled(count * sizeof(T))); }
+  void deallocate(T* block, std::size_t count) { FreeRecycled(block, count * sizeof(T)); }
+  template <class U>
+  bool operator==(const RecycledAllocator<U>&) const {
+    return true;
+  }
+};
+}  // namespace detail
 
 /// Waits for the next frame.
 struct NextFrame {};
@@ -94,6 +114,9 @@ class Routine::promise_type {
     bool await_ready() const noexcept { return !inner; }
     void await_resume() const;
   };
+
+  static void* operator new(std::size_t size) { return detail::AllocateRecycled(size); }
+  static void operator delete(void* frame, std::size_t size) { detail::FreeRecycled(frame, size); }
 
   Routine get_return_object() { return Routine(Coroutine::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }

@@ -25,7 +25,7 @@ bool IsDue(RoutineRun& run) {
 
 RoutineHandle RoutineScheduler::Start(Routine routine, Behaviour* owner) {
   if (!routine) return {};
-  const auto run = std::make_shared<RoutineRun>();
+  const auto run = std::allocate_shared<RoutineRun>(detail::RecycledAllocator<RoutineRun>());
   run->innermost = routine._coroutine;
   run->innermost.promise()._run = run.get();
   run->root = std::move(routine);

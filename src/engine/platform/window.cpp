@@ -16,6 +16,12 @@
 #ifdef __SANITIZE_ADDRESS__
 /// The system's graphics driver and desktop bus each lose a block or two for good.
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libLLVM\nleak:libdbus-1\n"; }
+
+/// The runtime notes the extent of a loaded library's thread-local block when a thread first asks for it, and after the
+/// graphics driver has run it now and then notes a wild one for the main thread (such as 0x19cf to 0x1800002ad1), which
+/// the leak check at exit then scans until its tracer crashes. The game's own thread-local data is static; without the
+/// notes, a block that only a loaded library's thread-local data still held would be reported, never hidden.
+extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
 #endif
 
 namespace engine {

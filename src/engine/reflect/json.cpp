@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/base/errors.h"
 #include "engine/reflect/node_assembler.h"
 
@@ -31,7 +33,17 @@ struct JsonReader {
   }
 };
 
+/// Printable ASCII other than the quote and the backslash: what is written as it is, without escapes or checks.
+bool IsPlain(std::string_view text) {
+  return std::ranges::all_of(text, [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; });
+}
+
 void AppendQuoted(const std::string& text, std::string& out) {
+  // Most texts are plain, and the gold is written many times a second.
+  if (IsPlain(text)) {
+    out.append(1, '"').append(text).append(1, '"');
+    return;
+  }
   out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 

@@ -19,6 +19,14 @@ void WriteAndSync(const std::filesystem::path& file, std::string_view bytes, mod
   if (fsync(output.Get()) != 0) throw LastFileError("sync", file);
 }
 
+/// Until its folder is synced, a rename may not outlast a power cut.
+void SyncFolderOf(const std::filesystem::path& file) {
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  const FileDescriptor directory(folder, O_RDONLY | O_DIRECTORY);
+  if (!directory) throw LastFileError("open the folder of", file);
+  if (fsync(directory.Get()) != 0) throw LastFileError("sync the folder of", file);
+}
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& file) {
@@ -49,6 +57,7 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std:
     unlink(temporary.c_str());
     throw;
   }
+  SyncFolderOf(file);
 }
 
 const std::filesystem::path& FileStore::Folder() { return Engine::Current().Setup().dataFolder; }

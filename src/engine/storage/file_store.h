@@ -14,8 +14,9 @@ inline constexpr auto kOwnerOnly = std::filesystem::perms::owner_read | std::fil
 inline constexpr auto kReadableByAll =
     kOwnerOnly | std::filesystem::perms::group_read | std::filesystem::perms::others_read;
 
-/// Writes a temporary file, syncs it and renames it over `file`, making missing folders. Whatever happens, `file` is
-/// the old one or the new one, whole. Throws `StorageError`.
+/// Writes a temporary file, syncs it, renames it over `file` and syncs the folder, making missing folders. Whatever
+/// happens, `file` is the old one or the new one, whole. Throws `StorageError`; when only the folder's sync failed,
+/// `file` is already the new one, though a power cut could still undo the rename.
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                  std::filesystem::perms permissions = kReadableByAll);
 

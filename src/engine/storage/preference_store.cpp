@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "engine/base/errors.h"
@@ -216,26 +218,47 @@ const PreferenceStore::Entry* PreferenceStore::Find(std::string_view key) const 
 void PreferenceStore::Set(std::string_view key, std::optional<Entry> entry) {
   const Entry* old = Find(key);
   if (old ? entry == *old : !entry) return;
-  const std::string& name = *_changed.emplace(key).first;
   if (entry) {
-    _entries[name] = std::move(*entry);
+    EntryToChange(key) = std::move(*entry);
   } else {
-    _entries.erase(name);
+    EntryToChange(key);
+    _entries.erase(_entries.find(key));
   }
 }
 
+void PreferenceStore::SetText(std::string_view key, std::string_view text) {
+  const std::string* old = std::get_if<std::string>(Find(key));
+  if (old && *old == text) return;
+  Entry& entry = EntryToChange(key);
+  if (std::string* kept = std::get_if<std::string>(&entry)) {
+    kept->assign(text);
+  } else {
+    entry = std::string(text);
+  }
+}
+
+PreferenceStore::Entry& PreferenceStore::EntryToChange(std::string_view key) {
+  const auto changed = std::span(_changed).first(_changedCount);
+  if (std::ranges::find(changed, key) == changed.end()) {
+    if (_changedCount == _changed.size()) _changed.emplace_back();
+    _changed[_changedCount++].assign(key);
+  }
+  const auto found = _entries.find(key);
+  return found != _entries.end() ? found->second : _entries[std::string(key)];
+}
+
 bool PreferenceStore::Flush() {
-  if (_changed.empty()) return true;
+  if (_changedCount == 0) return true;
   try {
     _database->Begin();
-    for (const std::string& key : _changed) _database->Write(key, Find(key));
+    for (const std::string& key : std::span(_changed).first(_changedCount)) _database->Write(key, Find(key));
     _database->Commit();
   } catch (const StorageError& error) {
     _database->RollBack();
     Log::Error(fmt::format("the preferences could not be saved: {}", error.what()));
     return false;
   }
-  _changed.clear();
+  _changedCount = 0;
   return true;
 }
 

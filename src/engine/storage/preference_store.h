@@ -4,9 +4,9 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -23,6 +23,8 @@ class PreferenceStore {
 
   /// Nothing deletes the entry.
   void Set(std::string_view key, std::optional<Entry> entry);
+  /// Reuses the memory of the text that the key holds, so that a steady rewrite of the same keys allocates nothing.
+  void SetText(std::string_view key, std::string_view text);
 
   bool Flush();
 
@@ -33,8 +35,13 @@ class PreferenceStore {
   class Database;
 
   std::unique_ptr<Database> _database;
+  /// Also remembers that the key has changed.
+  Entry& EntryToChange(std::string_view key);
+
   std::map<std::string, Entry, std::less<>> _entries;
-  std::set<std::string, std::less<>> _changed;
+  /// The keys changed since the last flush are the first `_changedCount`; the others keep their memory for reuse.
+  std::vector<std::string> _changed;
+  std::size_t _changedCount = 0;
 };
 
 }  // namespace engine

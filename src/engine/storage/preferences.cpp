@@ -26,7 +26,7 @@ int GetInt(std::string_view key, int fallback) {
   return number ? *number : fallback;
 }
 
-void SetString(std::string_view key, std::string value) { Store().Set(key, std::move(value)); }
+void SetString(std::string_view key, std::string_view value) { Store().SetText(key, value); }
 void SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void DeleteKey(std::string_view key) { Store().Set(key, std::nullopt); }
 bool Flush() { return Global<Transactions>().open == 0 && Store().Flush(); }

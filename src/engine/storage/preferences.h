@@ -13,7 +13,7 @@ bool HasKey(std::string_view key);
 std::string GetString(std::string_view key, std::string_view fallback = {});
 int GetInt(std::string_view key, int fallback = 0);
 
-void SetString(std::string_view key, std::string value);
+void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);
 

@@ -226,6 +226,20 @@ TEST(TypedJsonTest, ARecordRoundTripsThroughItsPublicFields) {
   EXPECT_TRUE(std::isinf(FromJson<float>(ToJson(kInfinity))));
 }
 
+TEST(TypedJsonTest, TextsAreEscapedOnlyWhereJsonNeedsIt) {
+  const std::pair<std::string, std::string_view> cases[] = {
+      {"12 345 gold, ~all~ of it!", R"("12 345 gold, ~all~ of it!")"},
+      {"a\"b\\c/", R"("a\"b\\c/")"},
+      {"line\nand\ttab\x01", R"("line\nand\ttab\u0001")"},
+      {"\x7f金", "\"\x7f金\""},
+      {"bad \xff", "\"bad \xef\xbf\xbd\""},
+  };
+  for (const auto& [text, json] : cases) {
+    EXPECT_EQ(ToJson(text), json);
+    EXPECT_EQ(FromJson<std::string>(json), text.starts_with("bad") ? "bad \xef\xbf\xbd" : text);
+  }
+}
+
 TEST(TypedJsonTest, TextThatIsNotTheTypeAskedForThrows) {
   for (const std::string& text : {std::string(), std::string("1.5"), std::string("3000000000"), std::string("null"),
                                   std::string("1 2"), std::string("{}"), std::string(1000000, '[')}) {

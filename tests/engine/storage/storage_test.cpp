@@ -51,6 +51,27 @@ TEST_F(StorageTest, PreferencesSurviveARestartWithTheirKinds) {
   EXPECT_FALSE(Preferences::HasKey("gone"));
 }
 
+TEST_F(StorageTest, EachFlushWritesTheLastStateOfEveryKeyChangedSinceThePrevious) {
+  Preferences::SetString("a", "1");
+  Preferences::SetString("b", "2");
+  Preferences::SetInt("c", 3);
+  Preferences::Flush();
+  Preferences::SetString("b", "a text longer than any kept in place");
+  Preferences::DeleteKey("a");
+  Preferences::SetString("a", "11");
+  Preferences::SetString("a", "111");
+  Preferences::SetString("d", "4");
+  Preferences::Flush();
+  Preferences::SetInt("b", 5);
+  Preferences::DeleteKey("d");
+  Preferences::Flush();
+  Restart();
+  EXPECT_EQ(Preferences::GetString("a"), "111");
+  EXPECT_EQ(Preferences::GetInt("b"), 5);
+  EXPECT_EQ(Preferences::GetInt("c"), 3);
+  EXPECT_FALSE(Preferences::HasKey("d"));
+}
+
 TEST_F(StorageTest, AFailedFlushKeepsTheValueAndIsTriedAgain) {
   Preferences::SetInt("old", 1);
   Preferences::Flush();

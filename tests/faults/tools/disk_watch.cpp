@@ -6,12 +6,13 @@
 
 #include <csignal>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-thread_local const DiskWatch* current = nullptr;
+thread_local DiskWatch* current = nullptr;
 
 Fate FateOf(int descriptor) {
   if (!current) return Fate::Succeed;
@@ -44,12 +45,29 @@ DiskWatch::DiskWatch(const fs::path& folder, Judge judge) : _folder(fs::canonica
 
 DiskWatch::~DiskWatch() { current = nullptr; }
 
-Fate DiskWatch::Decide(const fs::path& file) const {
-  if (file.parent_path() != _folder) return Fate::Succeed;
+Fate DiskWatch::Decide(const fs::path& file) {
+  if (file == _folder) {
+    const std::optional<Store> store = std::exchange(_renamedInto, std::nullopt);
+    return store ? _judge(*store) : Fate::Succeed;
+  }
+  const std::optional<Store> store = StoreOf(file);
+  if (!store) return Fate::Succeed;
+  _renamedInto.reset();
+  return _judge(*store);
+}
+
+Fate DiskWatch::DecideRename(const fs::path& file) {
+  const Fate fate = Decide(file);
+  if (fate == Fate::Succeed) _renamedInto = StoreOf(file);
+  return fate;
+}
+
+std::optional<Store> DiskWatch::StoreOf(const fs::path& file) const {
+  if (file.parent_path() != _folder) return std::nullopt;
   const std::string name = file.filename();
-  if (name.starts_with("PXData.QTX")) return _judge(Store::SaveFile);
-  if (name.starts_with("preferences.db")) return _judge(Store::Preferences);
-  return Fate::Succeed;
+  if (name.starts_with("PXData.QTX")) return Store::SaveFile;
+  if (name.starts_with("preferences.db")) return Store::Preferences;
+  return std::nullopt;
 }
 
 extern "C" {
@@ -67,7 +85,7 @@ int fsync(int descriptor) { return Sync(SYS_fsync, descriptor); }
 int fdatasync(int descriptor) { return Sync(SYS_fdatasync, descriptor); }
 
 int rename(const char* from, const char* to) noexcept {
-  const Fate fate = current ? current->Decide(fs::weakly_canonical(to)) : Fate::Succeed;
+  const Fate fate = current ? current->DecideRename(fs::weakly_canonical(to)) : Fate::Succeed;
   return fate == Fate::Succeed ? renameat(AT_FDCWD, from, AT_FDCWD, to) : Refuse(fate, EIO);
 }
 }

@@ -79,6 +79,31 @@ TEST_F(StoreTest, StoredTextsKeepTheirFormat) {
   EXPECT_EQ(GetString("key_for_keys"), R"(["user_data_gold"])");
 }
 
+TEST_F(StoreTest, AValueWrittenAgainIsStoredAsAFreshOneWouldBe) {
+  clock->SetDate(engine::ParseDateTime("2020-01-01T00:00:00").value());
+  DataCache::CacheValue("gold", "1", 1, TIME_UNIT::Days);
+  clock->SetDate(engine::ParseDateTime("2020-01-01T00:01:00").value());
+  DataCache::CacheValue("gold", "22", 2, TIME_UNIT::Hours);
+  EXPECT_EQ(GetString("gold"), R"({"data":[{"value":"22"}],"lifetime":7200000,"date":1577836860000})");
+  CachedDataPtr entry;
+  DataCache::GetJSONArray("gold", entry);
+  EXPECT_EQ(entry->ToString(), GetString("gold"));
+
+  DataCache::CacheText("gold", "333");
+  EXPECT_EQ(GetString("gold"), R"({"data":[{"value":"333"}],"lifetime":-1,"date":1577836860000})");
+  DataCache::CacheJSONArray("gold", JSON::Parse("[{value:1},2]")->AsArray());
+  DataCache::CacheText("gold", "4");
+  EXPECT_EQ(DataCache::GetValue("gold"), "4");
+  DataCache::CacheValue("gold", 3);
+  EXPECT_EQ(GetString("gold"), R"({"data":[{"value":3}],"lifetime":-1,"date":1577836860000})");
+  Restart();
+  DataCache::CacheValue("gold", 4);
+  EXPECT_EQ(DataCache::GetValue("gold"), 4);
+  Restart();
+  EXPECT_EQ(DataCache::GetValue("gold"), 4);
+  EXPECT_EQ(GetString("key_for_keys"), R"(["gold"])");
+}
+
 TEST_F(StoreTest, ValuesOfEveryKindSurviveARestart) {
   SaveEveryKind();
   Restart();

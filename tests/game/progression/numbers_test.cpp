@@ -24,14 +24,16 @@ TEST(LargeNum, ReadsDigitsGroupsUnitsAndExponents) {
                                           {"12.9", "12"},
                                           {"1.468006E+07", "14680060"},
                                           {"1.25e+1", "12"},
-                                          {"2E+3", "2000"}}) {
+                                          {"2E+3", "2000"},
+                                          {"12.5cc", "125" + std::string(38, '0')},
+                                          {"999cc", std::string(3, '9') + std::string(39, '0')}}) {
     EXPECT_EQ(LargeNum(text).ToString(), digits) << text;
   }
 }
 
 TEST(LargeNum, ReadsAnythingElseAsZero) {
   for (const std::string& text : std::vector<std::string>{"", "gold", "1,,2", "1,", "-5", "1,-5", "1.5E+x", "1E+-3",
-                                                          "1E+2000000000", kLargest + "9"}) {
+                                                          "1E+2000000000", kLargest + "9", "1000cc"}) {
     EXPECT_TRUE(LargeNum(text).isZero()) << text;
   }
 }

@@ -1,5 +1,6 @@
 #include "framework/data/store/cached_data.h"
 
+#include "framework/core/json/json_text.h"
 #include "framework/data/store/data_cache.h"
 
 namespace Corvana::Services::DevTools::Cache {
@@ -27,6 +28,20 @@ JSONObjectPtr CachedData::ToJSON() const {
   json->Add("lifetime", _lifetime);
   json->Add("date", _date);
   return json;
+}
+
+void CachedData::AppendCompactText(std::string& out) const {
+  out += '{';
+  if (Data) {
+    out += "\"data\":";
+    Data->WriteToStringBuilder(out, 0, 0, JSON_TEXTMODE::Compact);
+    out += ',';
+  }
+  out += "\"lifetime\":";
+  JSONText::AppendNumber(out, static_cast<double>(_lifetime));
+  out += ",\"date\":";
+  JSONText::AppendNumber(out, _date);
+  out += '}';
 }
 
 bool CachedData::IsValid() const {

@@ -16,6 +16,14 @@ class CachedData final : public Libs::JSON::JSONBasedClass {
   using JSONBasedClass::Init;
   void Init(const Libs::JSON::JSONObjectPtr& json) override;
   Libs::JSON::JSONObjectPtr ToJSON() const override;
+  /// The compact text of `ToJSON`, written without building it: an entry is written at each change.
+  void AppendCompactText(std::string& out) const;
+
+  /// Starts the entry's life again: `lifetime` milliseconds from `date`.
+  void Renew(std::int64_t lifetime, double date) {
+    _lifetime = lifetime;
+    _date = date;
+  }
 
   /// Whether it has data that has not expired.
   bool IsValid() const;

@@ -45,6 +45,8 @@ void CacheJSONArray(const std::string& key, JSONArrayPtr array, std::int64_t tim
 void CacheJSONObject(const std::string& key, JSONObjectPtr object, std::int64_t time = kNeverExpires,
                      TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false,
                      Environment environment = {});
+/// Over an entry that this wrote, it keeps the entry and its object and puts `value` in the place of the old one, since
+/// the gold is written many times a second; what was read from the entry before then sees the new value and date.
 void CacheValue(const std::string& key, JSONNodePtr value, std::int64_t time = kNeverExpires,
                 TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false, Environment environment = {});
 
@@ -60,6 +62,10 @@ JSONObjectPtr GetJSONObject(const std::string& key, CachedDataPtr& entry, bool f
                             Environment environment = {});
 JSONNodePtr GetValue(const std::string& key, JSONNodePtr defaultValue = nullptr, bool forceReset = false,
                      Environment environment = {});
+
+/// `CacheValue` of a text, which over an entry that holds a text rewrites that text in place.
+void CacheText(const std::string& key, std::string_view text, std::int64_t time = kNeverExpires,
+               TIME_UNIT timeUnit = TIME_UNIT::Milliseconds, bool keepOnLogout = false, Environment environment = {});
 
 /// Asks the store, not the memory, and is true for an expired entry too.
 bool HasDataKey(const std::string& key, Environment environment = {});

@@ -20,7 +20,16 @@ constexpr char PUSH_URL[] = "/custom_user_data/send";
 constexpr char PULL_URL[] = "/custom_user_data/get";
 constexpr char kValuesMember[] = "custom_user_data";
 
-std::string DataCacheKey(const std::string& key) { return CACHE_USER_KEY + ("_" + key); }
+/// Into `out`, whose memory it reuses.
+const std::string& WriteDataCacheKey(std::string& out, std::string_view key) {
+  out.assign(CACHE_USER_KEY).append("_").append(key);
+  return out;
+}
+
+std::string DataCacheKey(const std::string& key) {
+  std::string cacheKey;
+  return WriteDataCacheKey(cacheKey, key);
+}
 
 bool ExistInCache(const std::string& key) { return DataCache::HasDataKey(DataCacheKey(key)); }
 
@@ -96,7 +105,7 @@ void DataSave::RetrieveFromCache(const std::string& key) {
 }
 
 void DataSave::Store(const std::string& key, std::string text, bool keepKeysOnLogout) {
-  DataCache::CacheValue(DataCacheKey(key), text);
+  DataCache::CacheText(WriteDataCacheKey(_cacheKey, key), text);
   _cachedData[key] = std::move(text);
   ListKey(key, keepKeysOnLogout);
 }

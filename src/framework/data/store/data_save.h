@@ -112,6 +112,7 @@ class DataSave {
   int _currentNbSet = 0;  ///< Since the last push that a set caused.
   engine::DateTime _lastPushDateTime = engine::Time::LocalNow();
   int _pushCount = 0;
+  std::string _cacheKey;  ///< Reused by each set, which comes many times a second for the gold.
 };
 
 }  // namespace Corvana::Services::CustomUserData

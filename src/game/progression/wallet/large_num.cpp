@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -13,19 +14,51 @@ namespace {
 constexpr int kBase = 1000;
 constexpr std::size_t kGroupDigits = 3;
 
+/// Digits kept in place, since incomes are read from texts many times a second. Of a longer text it only knows that
+/// it was longer, which is all that matters: such a number has more groups than a `LargeNum`.
+template <std::size_t Capacity>
+class DigitText {
+ public:
+  void append(std::string_view piece) {
+    if (Fits(piece.size())) _size = std::copy(piece.begin(), piece.end(), _chars.begin() + _size) - _chars.begin();
+  }
+  void append(std::size_t count, char filler) {
+    if (Fits(count)) _size = std::fill_n(_chars.begin() + _size, count, filler) - _chars.begin();
+  }
+
+  bool IsTooLong() const { return _tooLong; }
+  std::string_view View() const { return {_chars.data(), _size}; }
+
+ private:
+  bool Fits(std::size_t count) {
+    _tooLong = _tooLong || count > _chars.size() - _size;
+    return !_tooLong;
+  }
+
+  std::array<char, Capacity> _chars;
+  std::size_t _size = 0;
+  bool _tooLong = false;
+};
+
 /// Moves the decimal point to the right and drops what stays behind it.
-std::string ShiftPoint(std::string_view number, std::size_t places) {
+template <class Text>
+void ShiftPoint(std::string_view number, std::size_t places, Text& out) {
   const std::size_t point = number.find('.');
-  std::string fraction(point == std::string_view::npos ? "" : number.substr(point + 1));
-  fraction.resize(std::min(fraction.find('.'), fraction.size()));
-  fraction.resize(places, '0');
-  return std::string(number.substr(0, point)) + fraction;
+  std::string_view fraction = point == std::string_view::npos ? "" : number.substr(point + 1);
+  fraction = fraction.substr(0, std::min(fraction.find('.'), fraction.size()));
+  out.append(number.substr(0, point));
+  out.append(fraction.substr(0, places));
+  if (fraction.size() < places) out.append(places - fraction.size(), '0');
 }
 
 /// Rounds down, but first forgives the error of the multiplication: 839.9999999999999 is 840.
 double FloorProduct(double product) {
-  if (product != std::floor(product))
-    product = engine::ParseNumber<double>(fmt::format("{:.15g}", product)).value_or(product);
+  if (product != std::floor(product)) {
+    std::array<char, 32>
+        text;  // Any double at 15 digits fits. On the stack: incomes are worked out many times a second.
+    const auto written = fmt::format_to_n(text.data(), text.size(), "{:.15g}", product);
+    product = engine::ParseNumber<double>(std::string_view(text.data(), written.out)).value_or(product);
+  }
   // Prices depend on this pass through single precision.
   constexpr double kSinglePrecisionLimit = 2147483648.0;
   return std::floor(product < kSinglePrecisionLimit ? static_cast<float>(product) : product);
@@ -40,11 +73,26 @@ LargeNum& LargeNum::Set(std::uint64_t value) {
 }
 
 LargeNum& LargeNum::Set(std::string_view text) {
+  if (text.find(',') != std::string_view::npos) return SetGroups(engine::Split(text, ','));
   Clear();
-  const std::vector<std::string> parts = splitString(text);
-  if (parts.size() > kGroups) return *this;
-  std::size_t group = parts.size();
-  for (const std::string& part : parts) {
+  DigitText<kGroups * kGroupDigits> digits;
+  unitTo000(text, digits);
+  if (digits.IsTooLong()) return *this;
+  std::array<std::string_view, kGroups> groups;
+  std::size_t count = 0;
+  for (std::string_view rest = digits.View(); !rest.empty(); ++count) {
+    const std::size_t length = (rest.size() - 1) % kGroupDigits + 1;
+    groups[count] = rest.substr(0, length);
+    rest.remove_prefix(length);
+  }
+  return SetGroups(std::span(groups).first(count));
+}
+
+LargeNum& LargeNum::SetGroups(std::span<const std::string_view> groups) {
+  Clear();
+  if (groups.size() > kGroups) return *this;
+  std::size_t group = groups.size();
+  for (const std::string_view part : groups) {
     const std::int32_t value = engine::ParseNumber<std::int32_t>(part).value_or(-1);
     if (value < 0) return Set(LargeNum());
     AddAt(--group, static_cast<std::uint64_t>(value));
@@ -52,37 +100,23 @@ LargeNum& LargeNum::Set(std::string_view text) {
   return *this;
 }
 
-std::vector<std::string> LargeNum::splitString(std::string_view text) {
-  std::vector<std::string> parts;
-  if (text.find(',') != std::string_view::npos) {
-    for (const std::string_view piece : engine::Split(text, ',')) parts.emplace_back(piece);
-    return parts;
-  }
-  std::string digits(text);
-  unitTo000(digits);
-  for (std::size_t start = 0; start < digits.size(); start += parts.back().size()) {
-    parts.push_back(digits.substr(start, (digits.size() - start - 1) % kGroupDigits + 1));
-  }
-  return parts;
-}
-
-void LargeNum::unitTo000(std::string& text) {
-  const std::string_view view = text;
+template <class Text>
+void LargeNum::unitTo000(std::string_view text, Text& out) {
   // Downwards, so that "ab" wins over "b".
   for (std::size_t unit = kGroups - 1; unit > 0; --unit) {
-    if (!view.ends_with(units[unit])) continue;
-    text = ShiftPoint(view.substr(0, view.size() - units[unit].size()), unit * kGroupDigits);
+    if (!text.ends_with(units[unit])) continue;
+    ShiftPoint(text.substr(0, text.size() - units[unit].size()), unit * kGroupDigits, out);
     return;
   }
-  const std::size_t marker = std::min(view.find("E+"), view.find("e+"));
+  const std::size_t marker = std::min(text.find("E+"), text.find("e+"));
   if (marker == std::string_view::npos || marker == 0) {
-    text = ShiftPoint(view, 0);
+    ShiftPoint(text, 0, out);
     return;
   }
-  const std::string_view mantissa = view.substr(0, marker);
-  const std::optional<std::size_t> exponent = engine::ParseNumber<std::size_t>(view.substr(marker + 2));
-  const bool readable = engine::ParseNumber<double>(mantissa) && exponent && *exponent <= kGroups * kGroupDigits;
-  text = readable ? ShiftPoint(mantissa, *exponent) : "";
+  const std::string_view mantissa = text.substr(0, marker);
+  const std::optional<std::size_t> exponent = engine::ParseNumber<std::size_t>(text.substr(marker + 2));
+  if (engine::ParseNumber<double>(mantissa) && exponent && *exponent <= kGroups * kGroupDigits)
+    ShiftPoint(mantissa, *exponent, out);
 }
 
 void LargeNum::AddAt(std::size_t group, std::uint64_t amount) {

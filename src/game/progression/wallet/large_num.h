@@ -52,10 +52,11 @@ class LargeNum {
   static constexpr std::array<std::string_view, kGroups> units{"",   "k",  "m",  "b",  "t",  "aa", "ab",
                                                                "ac", "ba", "bb", "bc", "ca", "cb", "cc"};
 
-  /// The text's digit groups, highest first.
-  static std::vector<std::string> splitString(std::string_view text);
-  /// Expands a unit or an exponent into plain digits, and drops any fraction.
-  static void unitTo000(std::string& text);
+  /// Writes the text's plain digits to `out`, expanding a unit or an exponent and dropping any fraction.
+  template <class Text>
+  static void unitTo000(std::string_view text, Text& out);
+  /// The groups are texts, highest first.
+  LargeNum& SetGroups(std::span<const std::string_view> groups);
 
   /// Adds `amount` times 1000^`group`.
   void AddAt(std::size_t group, std::uint64_t amount);
