@@ -90,6 +90,7 @@ RayFan::RayFan(Vec3 origin, float radius, LayerMask mask) : _origin(origin), _ra
   const int sector = SectorOf(FromAbove(direction));
   direction = Normalized(direction);
   if (direction == Vec3(0)) return hit;
+  if (const int group = sector / (kSectors / kGroups); (_placedGroups >> group & 1) == 0) PlaceGroup(group);
   physics::Entry nearest{_radius};
   const Obstacle* struck = nullptr;
   const Obstacle* obstacles = _obstacles.data();
@@ -138,20 +139,58 @@ int RayFan::SectorOf(Vec2 direction) {
 void RayFan::Note(const physics::Proxy& proxy, const physics::Extents& extents, float distance, float ring) {
   const std::size_t bit = _obstacles.size() % kWordBits;
   if (bit == 0) _words.emplace_back();
-  const Obstacle& obstacle = _obstacles.emplace_back(proxy, _origin, distance, ring);
-  const physics::Volume& volume = obstacle.volume;
+  _obstacles.emplace_back(proxy, _origin, distance, ring);
   Word& word = _words.back();
   const std::uint64_t mask = std::uint64_t{1} << bit;
   if (extents.min.y > _origin.y + kSlack) word.above |= mask;
   if (extents.max.y < _origin.y - kSlack) word.below |= mask;
+
+  // The groups that a disc around the extents shows in, from above: the one of its middle, and those across each edge
+  // of it that the disc reaches over. A group's edges are lines at eighths of a turn, where the quasi-angle of a
+  // sector is the angle.
+  const Vec2 low = FromAbove(extents.min - _origin), high = FromAbove(extents.max - _origin),
+             middle = (low + high) / 2.0f;
+  const float reach = glm::length(high - low) / 2 + kSlack;
+  if (glm::dot(middle, middle) <= reach * reach) {
+    for (std::uint64_t& group : word.groups) group |= mask;
+    return;
+  }
+  const int home = SectorOf(middle) / (kSectors / kGroups);
+  word.groups[home] |= mask;
+  constexpr float kHalf = glm::root_two<float>() / 2;
+  constexpr std::array<Vec2, kGroups> kEdges = {Vec2(1, 0),  Vec2(kHalf, kHalf),   Vec2(0, 1),  Vec2(-kHalf, kHalf),
+                                                Vec2(-1, 0), Vec2(-kHalf, -kHalf), Vec2(0, -1), Vec2(kHalf, -kHalf)};
+  for (const int way : {-1, 1}) {
+    for (int step = 0; step < kGroups / 2; ++step) {
+      // The edge between the last group taken and the next one that way.
+      const Vec2 along = kEdges[(home + (way > 0 ? 1 + step : -step) + kGroups) % kGroups];
+      if (glm::dot(middle, along) <= 0 || std::abs(along.x * middle.y - along.y * middle.x) > reach) break;
+      word.groups[(home + way * (1 + step) + kGroups) % kGroups] |= mask;
+    }
+  }
+}
+
+[[gnu::noinline]] void RayFan::PlaceGroup(int group) const {
+  _placedGroups |= 1u << group;
+  const Obstacle* obstacles = _obstacles.data();
+  for (Word& word : _words) {
+    for (std::uint64_t bits = word.groups[group] & ~word.placed; bits != 0; bits &= bits - 1) {
+      Place(word, bits & -bits, obstacles[std::countr_zero(bits)].volume);
+    }
+    obstacles += kWordBits;
+  }
+}
+
+void RayFan::Place(Word& word, std::uint64_t bit, const physics::Volume& volume) const {
+  word.placed |= bit;
   const auto edges = EdgesOf(volume, _origin);
   if (!edges) {
-    word.everywhere |= mask;
+    word.everywhere |= bit;
     return;
   }
   unsigned first = SectorOf(edges->first), last = SectorOf(edges->second);
   if (last < first) last += kSectors;
-  for (unsigned sector = first; sector <= last; ++sector) word.sectors[sector % kSectors] |= mask;
+  for (unsigned sector = first; sector <= last; ++sector) word.sectors[sector % kSectors] |= bit;
 }
 
 }  // namespace engine
