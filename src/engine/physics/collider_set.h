@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/physics/collider.h"
@@ -44,7 +45,8 @@ class ColliderSet {
     if (!_stale.empty()) RefreshStale();
   }
 
-  /// Visits the colliders on the mask's layers that may reach into `extents`. `visit` must not change the scene.
+  /// Visits the colliders on the mask's layers that may reach into `extents`, with their own extents if `visit` takes
+  /// them. `visit` must not change the scene.
   template <class Visit>
   void ForEachIn(const Extents extents, LayerMask mask, Visit visit) {
     Refresh();
@@ -52,7 +54,12 @@ class ColliderSet {
     for (const Extents& candidate : _extents) {
       if (!candidate.Overlaps(extents)) continue;
       Proxy& proxy = *_proxies[&candidate - first];
-      if (mask.Contains(proxy.collider.Owner().Layer())) visit(proxy);
+      if (!mask.Contains(proxy.collider.Owner().Layer())) continue;
+      if constexpr (std::is_invocable_v<Visit&, Proxy&, const Extents&>) {
+        visit(proxy, candidate);
+      } else {
+        visit(proxy);
+      }
     }
   }
 

@@ -49,26 +49,38 @@ struct Entry {
 
 /// The two cases of `Intersect`. Boxes are most of what rays meet, so theirs is inline.
 std::optional<Entry> IntersectRound(const Volume& volume, Vec3 origin, Vec3 direction, float maxDistance);
-inline std::optional<Entry> IntersectBox(const Volume& box, Vec3 origin, Vec3 direction, float maxDistance) {
-  const Vec3 offset = box.center - origin;
+/// `IntersectBox`, given where the box's centre lies from the ray's origin along the box's own axes (`CenterSeenFrom`):
+/// rays from one point share that.
+inline std::optional<Entry> IntersectBoxFrom(const Volume& box, Vec3 middle, Vec3 direction, float maxDistance) {
   float enter = -kInfinity, leave = maxDistance, side = 0;
   int face = 0;
-  for (int axis = 0; axis < 3; ++axis) {
-    const float middle = glm::dot(offset, box.axes[axis]), pace = glm::dot(direction, box.axes[axis]);
-    if (std::abs(pace) < kTiny) {
-      if (std::abs(middle) > box.halfSize[axis]) return std::nullopt;
-      continue;
-    }
-    const float half = std::copysign(box.halfSize[axis], pace), first = (middle - half) / pace;
+  // Spelled out for each axis: in a loop, every coordinate would be picked by a branch.
+  const auto cross = [&](int axis, float middle, float half) {
+    const float pace = glm::dot(direction, box.axes[axis]);
+    if (std::abs(pace) < kTiny) return std::abs(middle) <= half;
+    half = std::copysign(half, pace);
+    const float first = (middle - half) / pace;
     leave = std::min(leave, (middle + half) / pace);
     if (first > enter) {
       enter = first;
       face = axis;
       side = -pace;
     }
+    return true;
+  };
+  if (!cross(0, middle.x, box.halfSize.x) || !cross(1, middle.y, box.halfSize.y) ||
+      !cross(2, middle.z, box.halfSize.z) || enter < 0 || enter > leave) {
+    return std::nullopt;
   }
-  if (enter < 0 || enter > leave) return std::nullopt;
   return Entry{enter, box.axes[face] * std::copysign(1.0f, side)};
+}
+/// Where the box's centre lies from `point`, along the box's axes.
+inline Vec3 CenterSeenFrom(const Volume& box, Vec3 point) {
+  const Vec3 offset = box.center - point;
+  return {glm::dot(offset, box.axes[0]), glm::dot(offset, box.axes[1]), glm::dot(offset, box.axes[2])};
+}
+inline std::optional<Entry> IntersectBox(const Volume& box, Vec3 origin, Vec3 direction, float maxDistance) {
+  return IntersectBoxFrom(box, CenterSeenFrom(box, origin), direction, maxDistance);
 }
 
 /// `direction` has unit length. A ray that starts inside the volume does not enter it.

@@ -1,5 +1,7 @@
 #include "engine/physics/ray_fan.h"
 
+#include <glm/gtx/norm.hpp>
+
 #include <algorithm>
 #include <bit>
 
@@ -25,10 +27,20 @@ std::optional<std::pair<Vec2, Vec2>> EdgesOf(const physics::Volume& volume, Vec3
   if (center.x <= std::abs(x.x) + std::abs(y.x) + std::abs(z.x) + kSlack) return std::nullopt;
 
   float lowest = 0, highest = 0;
-  for (const Vec2 diagonal : {x + y + z, x + y - z, x - y + z, x - y - z}) {
+  const auto widen = [&](Vec2 diagonal) {
     const float one = diagonal.y / (center.x + diagonal.x), opposite = -diagonal.y / (center.x - diagonal.x);
     lowest = std::min(lowest, std::min(one, opposite));
     highest = std::max(highest, std::max(one, opposite));
+  };
+  // An upright box, the commonest obstacle, has two corners fewer to look at from above.
+  if (y == Vec2(0)) {
+    widen(x + z);
+    widen(x - z);
+  } else {
+    widen(x + y + z);
+    widen(x + y - z);
+    widen(x - y + z);
+    widen(x - y - z);
   }
   return std::pair(ahead + aside * lowest, ahead + aside * highest);
 }
@@ -36,57 +48,149 @@ std::optional<std::pair<Vec2, Vec2>> EdgesOf(const physics::Volume& volume, Vec3
 }  // namespace
 
 RayFan::RayFan(Vec3 origin, float radius, LayerMask mask) : _origin(origin), _radius(radius) {
-  _obstacles.reserve(kWordBits);
+  // The obstacles in reach are noted ring by ring, nearest first, so that a ray can stop at the first ring beyond its
+  // hit; within a ring, in the order in which a single ray would meet them. Counted into rings, they need no sort.
+  struct InReach {
+    float distance;
+    int ring;
+    const physics::Proxy* proxy;
+    const physics::Extents* extents;
+  };
+  std::array<std::byte, kWordBits*(sizeof(InReach) + sizeof(std::uint32_t))> storage;
+  std::pmr::monotonic_buffer_resource memory{storage.data(), storage.size()};
+  std::pmr::vector<InReach> inReach{&memory};
+  inReach.reserve(kWordBits);
+  std::array<std::uint32_t, kRings + 1> rings{};
+  const float ringsPerMeter = kRings / std::max(radius, physics::kTiny);
   const auto reach = physics::Extents::OfSegment(origin, origin, radius);
-  Global<physics::PhysicsWorld>().Colliders().ForEachIn(reach, mask, [&](const physics::Proxy& proxy) {
-    const physics::Volume& volume = proxy.volume;
-    const float distance = glm::distance(origin, volume.center) - glm::length(volume.halfSize) - volume.radius - kSlack;
-    if (distance > radius) return;
-    _obstacles.push_back({volume, proxy.collider, distance});
-    MarkSectors(_obstacles.size() - 1);
-  });
+  Global<physics::PhysicsWorld>().Colliders().ForEachIn(
+      reach, mask, [&](const physics::Proxy& proxy, const physics::Extents& extents) {
+        const Vec3 outside = glm::max(glm::max(extents.min - origin, origin - extents.max), Vec3(0));
+        const float distance = std::max(glm::length(outside) - kSlack, 0.0f);
+        if (distance > radius) return;
+        const int ring = std::min(static_cast<int>(distance * ringsPerMeter), kRings - 1);
+        ++rings[ring + 1];
+        inReach.push_back({distance, ring, &proxy, &extents});
+      });
+  for (int ring = 1; ring <= kRings; ++ring) rings[ring] += rings[ring - 1];
+  std::pmr::vector<std::uint32_t> order(inReach.size(), &memory);
+  for (std::uint32_t each = 0; each < inReach.size(); ++each) order[rings[inReach[each].ring]++] = each;
+
+  _obstacles.reserve(inReach.size());
+  for (const std::uint32_t each : order) {
+    const InReach& obstacle = inReach[each];
+    Note(*obstacle.proxy, *obstacle.extents, obstacle.distance, static_cast<float>(obstacle.ring) / ringsPerMeter);
+  }
 }
 
-std::optional<RayHit> RayFan::Cast(Vec3 direction) const {
+// Its box test is inlined, for it is most of a ray's cost. The one result is built where the caller wants it: built
+// elsewhere and copied, it went through the stack in pieces and was read back whole, which stalls.
+[[gnu::flatten]] std::optional<RayHit> RayFan::Cast(Vec3 direction) const {
+  std::optional<RayHit> hit;
   const int sector = SectorOf(FromAbove(direction));
   direction = Normalized(direction);
-  if (direction == Vec3(0)) return std::nullopt;
+  if (direction == Vec3(0)) return hit;
+  if (const int group = sector / (kSectors / kGroups); (_placedGroups >> group & 1) == 0) PlaceGroup(group);
   physics::Entry nearest{_radius};
   const Obstacle* struck = nullptr;
-  for (std::size_t word = 0; word < _sectors.size(); ++word) {
-    for (std::uint64_t bits = _sectors[word][sector]; bits != 0; bits &= bits - 1) {
-      const Obstacle& obstacle = _obstacles[word * kWordBits + std::countr_zero(bits)];
-      if (obstacle.distance > nearest.distance) continue;
-      const auto entry = Intersect(obstacle.volume, _origin, direction, nearest.distance);
-      if (!entry || (struck && entry->distance == nearest.distance)) continue;
+  const Obstacle* obstacles = _obstacles.data();
+  for (const Word& word : _words) {
+    std::uint64_t bits = word.sectors[sector] | word.everywhere;
+    if (direction.y <= 0) bits &= ~word.above;
+    if (direction.y >= 0) bits &= ~word.below;
+    for (; bits != 0; bits &= bits - 1) {
+      const Obstacle& obstacle = obstacles[std::countr_zero(bits)];
+      if (obstacle.distance > nearest.distance) {
+        // So do all the rest.
+        if (obstacle.ring > nearest.distance) goto done;
+        continue;
+      }
+      const auto entry = obstacle.volume.IsRound()
+                             ? physics::IntersectRound(obstacle.volume, _origin, direction, nearest.distance)
+                             : physics::IntersectBoxFrom(obstacle.volume, obstacle.seen, direction, nearest.distance);
+      // Of two that a ray enters at once, a single ray would meet the older first.
+      if (!entry || (struck && entry->distance == nearest.distance && struck->serial < obstacle.serial)) continue;
       nearest = *entry;
       struck = &obstacle;
     }
+    obstacles += kWordBits;
   }
-  if (!struck) return std::nullopt;
-  return RayHit{_origin + direction * nearest.distance, nearest.normal, nearest.distance, struck->collider};
+done:
+  if (struck) hit.emplace(_origin + direction * nearest.distance, nearest.normal, nearest.distance, struck->collider);
+  return hit;
 }
+
+RayFan::Obstacle::Obstacle(const physics::Proxy& proxy, Vec3 origin, float distance, float ring)
+    : volume(proxy.volume),
+      seen(volume.IsRound() ? Vec3(0) : physics::CenterSeenFrom(volume, origin)),
+      collider(proxy.collider),
+      serial(proxy.serial),
+      distance(distance),
+      ring(ring) {}
 
 int RayFan::SectorOf(Vec2 direction) {
   // Rises from 0 to 4 in a full turn. It is not the angle, but has the same order and needs no trigonometry.
   const float share = direction.x / (std::abs(direction.x) + std::abs(direction.y));
   const float turn = direction.y >= 0 ? 1 - share : 3 + share;
-  // A vertical ray can only meet what shows in every sector.
+  // A vertical ray can only meet what is too near to place in sectors, which shows in all of them.
   return std::isnan(turn) ? 0 : std::min(static_cast<int>(turn * (kSectors / 4)), kSectors - 1);
 }
 
-void RayFan::MarkSectors(std::size_t obstacle) {
-  if (obstacle % kWordBits == 0) _sectors.emplace_back();
-  unsigned first = 0, last = kSectors - 1;
-  if (const auto edges = EdgesOf(_obstacles[obstacle].volume, _origin)) {
-    first = SectorOf(edges->first);
-    last = SectorOf(edges->second);
-    if (last < first) last += kSectors;
+void RayFan::Note(const physics::Proxy& proxy, const physics::Extents& extents, float distance, float ring) {
+  const std::size_t bit = _obstacles.size() % kWordBits;
+  if (bit == 0) _words.emplace_back();
+  _obstacles.emplace_back(proxy, _origin, distance, ring);
+  Word& word = _words.back();
+  const std::uint64_t mask = std::uint64_t{1} << bit;
+  if (extents.min.y > _origin.y + kSlack) word.above |= mask;
+  if (extents.max.y < _origin.y - kSlack) word.below |= mask;
+
+  // The groups that a disc around the extents shows in, from above: the one of its middle, and those across each edge
+  // of it that the disc reaches over. A group's edges are lines at eighths of a turn, where the quasi-angle of a
+  // sector is the angle.
+  const Vec2 low = FromAbove(extents.min - _origin), high = FromAbove(extents.max - _origin),
+             middle = (low + high) / 2.0f;
+  const float reach = glm::length(high - low) / 2 + kSlack;
+  if (glm::dot(middle, middle) <= reach * reach) {
+    for (std::uint64_t& group : word.groups) group |= mask;
+    return;
   }
-  Sectors& sectors = _sectors.back();
-  for (unsigned sector = first; sector <= last; ++sector) {
-    sectors[sector % kSectors] |= std::uint64_t{1} << obstacle % kWordBits;
+  const int home = SectorOf(middle) / (kSectors / kGroups);
+  word.groups[home] |= mask;
+  constexpr float kHalf = glm::root_two<float>() / 2;
+  constexpr std::array<Vec2, kGroups> kEdges = {Vec2(1, 0),  Vec2(kHalf, kHalf),   Vec2(0, 1),  Vec2(-kHalf, kHalf),
+                                                Vec2(-1, 0), Vec2(-kHalf, -kHalf), Vec2(0, -1), Vec2(kHalf, -kHalf)};
+  for (const int way : {-1, 1}) {
+    for (int step = 0; step < kGroups / 2; ++step) {
+      // The edge between the last group taken and the next one that way.
+      const Vec2 along = kEdges[(home + (way > 0 ? 1 + step : -step) + kGroups) % kGroups];
+      if (glm::dot(middle, along) <= 0 || std::abs(along.x * middle.y - along.y * middle.x) > reach) break;
+      word.groups[(home + way * (1 + step) + kGroups) % kGroups] |= mask;
+    }
   }
+}
+
+[[gnu::noinline]] void RayFan::PlaceGroup(int group) const {
+  _placedGroups |= 1u << group;
+  const Obstacle* obstacles = _obstacles.data();
+  for (Word& word : _words) {
+    for (std::uint64_t bits = word.groups[group] & ~word.placed; bits != 0; bits &= bits - 1) {
+      Place(word, bits & -bits, obstacles[std::countr_zero(bits)].volume);
+    }
+    obstacles += kWordBits;
+  }
+}
+
+void RayFan::Place(Word& word, std::uint64_t bit, const physics::Volume& volume) const {
+  word.placed |= bit;
+  const auto edges = EdgesOf(volume, _origin);
+  if (!edges) {
+    word.everywhere |= bit;
+    return;
+  }
+  unsigned first = SectorOf(edges->first), last = SectorOf(edges->second);
+  if (last < first) last += kSectors;
+  for (unsigned sector = first; sector <= last; ++sector) word.sectors[sector % kSectors] |= bit;
 }
 
 }  // namespace engine

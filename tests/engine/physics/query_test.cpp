@@ -98,21 +98,36 @@ TEST_F(QueryTest, AFanHitsExactlyWhatSingleRaysHit) {
                                           range(1), range(12), range(180), range(20), shapes[i % 4]));
     if (i % 10 == 0) Instantiate(object);  // A twin, for ties.
   }
+  // A floor and a ceiling, which level rays never meet, and upright crates, whose edges are often in line.
+  Spawn("{position: [0, -2, 0], BoxCollider: {size: [40, 1, 40]}}");
+  Spawn("{position: [0, 2.2, 0], BoxCollider: {size: [40, 1, 40]}}");
+  for (int i = 0; i < 40; ++i) {
+    Spawn(fmt::format("{{position: [{:f}, 0, {:f}], rotation: [0, {:f}, 0], BoxCollider: }}", range(12), range(12),
+                      90.0f * static_cast<float>(i % 3)));
+  }
 
   int hits = 0, misses = 0;
   for (float radius : {2.0f, 6.0f, 6.0f, 6.0f, 30.0f}) {
-    const Vec3 origin(range(10), 0, range(10));
+    const Vec3 origin(range(10), range(1), range(10));
     const RayFan fan(origin, radius, LayerMask::All());
-    for (int degrees = 0; degrees < 360; ++degrees) {
-      const Vec3 direction = Euler(range(10), static_cast<float>(degrees), 0) * kForward;
+    for (int degrees = 0; degrees < 720; ++degrees) {
+      const float pitch = degrees % 2 == 0 ? 0 : range(10);
+      const Vec3 direction = Euler(pitch, 0.5f * static_cast<float>(degrees), 0) * kForward;
       const auto single = Cast(origin, direction, radius), fanned = fan.Cast(direction);
       ASSERT_EQ(single.has_value(), fanned.has_value());
       ++(single ? hits : misses);
       if (!single) continue;
       ASSERT_TRUE(single->collider == fanned->collider && single->point == fanned->point);
     }
+    for (const Vec3 straight : {kUp, -kUp}) {
+      const auto single = Cast(origin, straight, radius), fanned = fan.Cast(straight);
+      ASSERT_EQ(single.has_value(), fanned.has_value());
+      if (single) {
+        ASSERT_TRUE(single->collider == fanned->collider && single->point == fanned->point);
+      }
+    }
   }
-  EXPECT_GT(std::min(hits, misses), 100);
+  EXPECT_GT(std::min(hits, misses), 200);
 }
 
 }  // namespace
