@@ -38,6 +38,10 @@ function(ostrel_layer name folder)
   file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${folder} ${include_root}/${name} SYMBOLIC)
   target_include_directories(ostrel_${name} PUBLIC ${include_root})
 
+  # For the test that includes point one way.
+  list(JOIN LAYER_USES "," uses)
+  set_property(GLOBAL APPEND PROPERTY OSTREL_LAYERS "${name}|${folder}|${uses}")
+
   list(TRANSFORM LAYER_USES PREPEND ostrel_)
   target_link_libraries(ostrel_${name} PUBLIC ${LAYER_USES})
   target_precompile_headers(ostrel_${name} REUSE_FROM ostrel_common)

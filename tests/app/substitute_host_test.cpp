@@ -4,8 +4,8 @@
 #include "bridge/core/core_manager.h"
 #include "bridge/social/social_manager.h"
 #include "bridge/statistics/tj_manager.h"
+#include "drive/controls.h"
 #include "drive/interface_report.h"
-#include "drive/touch.h"
 #include "engine/console/console.h"
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
@@ -34,13 +34,9 @@ class DemoSceneTest : public GameTest {
   /// Taps the reachable control whose path ends so; false when there is none.
   bool Tap(std::string_view pathEnd) {
     Wait(0.1);
-    for (const drive::ControlReport& control : drive::ListControls()) {
-      if (!control.reachable || !control.path.ends_with(pathEnd)) continue;
-      drive::Tap(*driver, control.rect.Center());
-      Wait(0.1);
-      return true;
-    }
-    return false;
+    if (!drive::TapControl(*driver, pathEnd)) return false;
+    Wait(0.1);
+    return true;
   }
 
   std::vector<std::string> Texts() {

@@ -1,5 +1,9 @@
 #include "support/game_test.h"
 
+#include <algorithm>
+
+#include "drive/interface_report.h"
+
 void GameTest::SetUp() {
   options.dataFolder = _folder.Path();
   Restart();
@@ -28,3 +32,5 @@ engine::Node GameTest::Do(std::string_view command) {
   EXPECT_TRUE(answer["ok"].AsBool()) << command << ": " << engine::WriteJson(answer);
   return answer;
 }
+
+bool GameTest::Shows(std::string_view text) { return std::ranges::count(drive::ListTexts(), text) > 0; }

@@ -25,6 +25,9 @@ class GameTest : public testing::Test {
   engine::Node Do(std::string_view command);
   void Wait(double seconds) { driver->Wait(seconds); }
 
+  /// Whether one of the texts on show is exactly `text`.
+  static bool Shows(std::string_view text);
+
   /// Change these in the fixture's constructor, or before a `Restart`.
   app::Options options;
   std::unique_ptr<drive::Driver> driver;

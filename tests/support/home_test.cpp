@@ -100,8 +100,6 @@ bool HomeTest::CanTap(std::string_view pathEnding) {
   });
 }
 
-bool HomeTest::Shows(std::string_view text) { return std::ranges::count(drive::ListTexts(), text) > 0; }
-
 void HomeTest::QuitAdvert() { Tap("/Close"); }
 
 int HomeTest::HostCalls(std::string_view text) {

@@ -53,7 +53,6 @@ class HomeTest : public GameTest {
   /// Taps the control whose path ends so, which must be within reach.
   void Tap(std::string_view pathEnding);
   static bool CanTap(std::string_view pathEnding);
-  static bool Shows(std::string_view text);
 
   void WatchAdvert() { Wait(3.2); }
   void QuitAdvert();

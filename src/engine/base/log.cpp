@@ -3,15 +3,18 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <thread>
 
 #include "engine/base/errors.h"
 #include "engine/base/global.h"
-#include "engine/runtime/engine.h"
 
 namespace engine {
 namespace {
 
 struct LogState {
+  LogLevel printedLevel = LogLevel::Info;
+  /// The engine's: it makes this first, as it starts.
+  std::thread::id mainThread = std::this_thread::get_id();
   Event<const LogEntry&> onMessage;
   std::atomic<int> exceptionCount = 0;
   bool notifying = false;
@@ -27,17 +30,18 @@ void Print(LogLevel level, std::string_view message, std::string_view context) {
 }  // namespace
 
 void Log::Write(LogLevel level, std::string_view message, std::string_view context) {
-  const Engine* engine = Engine::Find();
-  if (!engine || level >= engine->Setup().printedLogLevel) Print(level, message, context);
-  if (!engine) return;
+  LogState* state = FindGlobal<LogState>();
+  if (!state || level >= state->printedLevel) Print(level, message, context);
+  if (!state) return;
 
-  LogState& state = Global<LogState>();
-  if (level == LogLevel::Exception) ++state.exceptionCount;
-  if (!engine->IsMainThread() || state.notifying) return;
-  state.notifying = true;
-  RunGuarded({}, [&] { state.onMessage.Raise({level, std::string(message), std::string(context)}); });
-  state.notifying = false;
+  if (level == LogLevel::Exception) ++state->exceptionCount;
+  if (std::this_thread::get_id() != state->mainThread || state->notifying) return;
+  state->notifying = true;
+  RunGuarded({}, [&] { state->onMessage.Raise({level, std::string(message), std::string(context)}); });
+  state->notifying = false;
 }
+
+void Log::SetPrintedLevel(LogLevel level) { Global<LogState>().printedLevel = level; }
 
 void Log::Exception(const std::exception_ptr& error, std::string_view context) {
   Write(LogLevel::Exception, MessageOf(error), context);

@@ -27,6 +27,10 @@ inline void Error(std::string_view message) { Write(LogLevel::Error, message); }
 /// Reports an exception that nobody handled.
 void Exception(const std::exception_ptr& error, std::string_view context = {});
 
+/// Entries of a lesser level still reach the listeners, but not standard error. The engine sets it as it starts; with
+/// no engine running, every entry is printed.
+void SetPrintedLevel(LogLevel level);
+
 /// How many exceptions have been reported since the engine started.
 int ExceptionCount();
 

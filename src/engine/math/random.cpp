@@ -3,7 +3,6 @@
 #include <bit>
 
 #include "engine/base/global.h"
-#include "engine/runtime/engine.h"
 
 namespace engine {
 namespace {
@@ -11,7 +10,7 @@ namespace {
 constexpr std::uint64_t kGoldenRatio = 0x9E3779B97F4A7C15;
 
 struct Entropy {
-  std::atomic<std::uint64_t> next = Engine::Current().Setup().entropy * kGoldenRatio;
+  std::atomic<std::uint64_t> next = 0;
 };
 
 struct SharedGenerator {
@@ -23,6 +22,8 @@ struct SharedGenerator {
 Random& Random::Shared() { return Global<SharedGenerator>().random; }
 
 Random Random::Fresh() { return Random(++Global<Entropy>().next); }
+
+void Random::SetEntropy(std::uint64_t entropy) { Global<Entropy>().next = entropy * kGoldenRatio; }
 
 void Random::Seed(std::uint64_t seed) {
   // SplitMix64, so that neighbouring seeds such as floor numbers start far apart.

@@ -17,6 +17,9 @@ class Random {
   /// A generator of its own, seeded from the engine's entropy: re-seeding `Shared` has no bearing on it.
   static Random Fresh();
 
+  /// What every later `Fresh` generator is drawn from. The engine sets its setup's entropy as it starts.
+  static void SetEntropy(std::uint64_t entropy);
+
   void Seed(std::uint64_t seed);
   std::uint32_t NextBits();
 

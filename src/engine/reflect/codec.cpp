@@ -2,10 +2,21 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/global.h"
 #include "engine/base/text.h"
-#include "engine/runtime/application.h"
 
-namespace engine::detail {
+namespace engine {
+namespace {
+
+struct ColorNames {
+  const OrderedMap<std::string, Color>* names = nullptr;
+};
+
+}  // namespace
+
+void SetColorNames(const OrderedMap<std::string, Color>& names) { Global<ColorNames>().names = &names; }
+
+namespace detail {
 namespace {
 
 /// A list of the components, or one number for all of them.
@@ -22,9 +33,9 @@ Color ReadColorText(const Node& node) {
   const std::vector<std::string_view> words = Split(node.AsText(), ' ');
   std::optional<Color> color = Color::FromHex(words[0]);
   if (!color) {
-    const auto& named = Application::Project().colors;
-    if (!named.contains(words[0])) node.Fail(fmt::format("unknown colour \"{}\"", words[0]));
-    color = named.at(words[0]);
+    const OrderedMap<std::string, Color>* named = Global<ColorNames>().names;
+    if (!named || !named->contains(words[0])) node.Fail(fmt::format("unknown colour \"{}\"", words[0]));
+    color = named->at(words[0]);
   }
   if (words.size() == 1) return *color;
   const auto alpha = ParseNumber<float>(words[1]);
@@ -79,4 +90,5 @@ std::int64_t ReadEnumerator(const Type& type, const Node& node) {
   node.Fail(fmt::format("{} has no value \"{}\"", type.Name(), node.AsText()));
 }
 
-}  // namespace engine::detail
+}  // namespace detail
+}  // namespace engine

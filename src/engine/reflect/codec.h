@@ -44,6 +44,10 @@ T FromJson(std::string_view text) {
   return ReadAs<T>(ParseJson(text), {.lenient = true});
 }
 
+/// The names that a colour in a data file may give instead of its digits: the project's, which the engine hands over as
+/// it starts and keeps for as long as it runs.
+void SetColorNames(const OrderedMap<std::string, Color>& names);
+
 namespace detail {
 
 void ReadBuiltIn(bool& value, const Node& node);

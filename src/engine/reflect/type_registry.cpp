@@ -3,11 +3,25 @@
 #include <fmt/format.h>
 
 #include "engine/base/errors.h"
-#include "engine/runtime/engine.h"
+#include "engine/base/global.h"
 
 namespace engine {
 
-const TypeRegistry& TypeRegistry::Current() { return Engine::Current().Setup().types; }
+namespace {
+
+struct CurrentRegistry {
+  const TypeRegistry* registry = nullptr;
+};
+
+}  // namespace
+
+const TypeRegistry& TypeRegistry::Current() {
+  const TypeRegistry* registry = Global<CurrentRegistry>().registry;
+  if (!registry) throw InvalidOperationError("the engine has no types yet");
+  return *registry;
+}
+
+void TypeRegistry::SetCurrent(const TypeRegistry& registry) { Global<CurrentRegistry>().registry = &registry; }
 
 void TypeRegistry::Add(const Type& type) {
   const auto [entry, added] = _byName.try_emplace(type.Name(), &type);

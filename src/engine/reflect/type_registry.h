@@ -16,6 +16,8 @@ class TypeRegistry {
  public:
   /// The running engine's.
   static const TypeRegistry& Current();
+  /// The engine hands over its own as it starts.
+  static void SetCurrent(const TypeRegistry& registry);
 
   template <class... T>
   void Add() {

@@ -4,6 +4,8 @@
 
 #include "engine/assets/resources.h"
 #include "engine/async/routine_scheduler.h"
+#include "engine/math/random.h"
+#include "engine/reflect/codec.h"
 #include "engine/runtime/application_state.h"
 #include "engine/runtime/frame_clock.h"
 #include "engine/runtime/system.h"
@@ -39,8 +41,11 @@ Engine::Engine(EngineSetup setup) : _setup(std::move(setup)) {
   if (currentEngine) throw InvalidOperationError("an engine is already running");
   currentEngine = this;
   try {
-    // Made first so that they go last: the destructors of the others may use them.
-    Log::OnMessage();
+    // Made first so that they go last: the destructors of the others may use them. The lowest parts are handed what
+    // they need of the setup, so that they need not know the engine.
+    Log::SetPrintedLevel(_setup.printedLogLevel);
+    Random::SetEntropy(_setup.entropy);
+    TypeRegistry::SetCurrent(_setup.types);
     Global<FrameClock>();
     Global<ApplicationState>();
     Global<DataFolderLock>();
@@ -52,7 +57,9 @@ Engine::Engine(EngineSetup setup) : _setup(std::move(setup)) {
     RegisterLoaders();
     const std::optional<Node> project = Resources::LoadData("project");
     if (!project) throw DataError("the game's assets are missing: there is no project.yaml");
-    TypeOf<ProjectSettings>().Read(&Global<ApplicationState>().project, *project);
+    ProjectSettings& settings = Global<ApplicationState>().project;
+    SetColorNames(settings.colors);
+    TypeOf<ProjectSettings>().Read(&settings, *project);
   } catch (...) {
     Shutdown();
     throw;

@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "engine/base/log.h"
 #include "engine/base/text.h"
 #include "engine/math/random.h"
 #include "support/engine_test.h"
@@ -67,6 +70,20 @@ TEST_F(BaseTest, FreshGeneratorsFollowTheEntropyAndIgnoreTheSharedSeed) {
   Random::Shared().Seed(7);
   EXPECT_EQ(generator.NextBits(), first);
   EXPECT_EQ(Random::Shared().NextBits(), Random(7).NextBits());
+}
+
+TEST_F(BaseTest, TheLogPrintsFromItsLevelAndRaisesWhatTheMainThreadWritesButCountsEveryException) {
+  std::vector<std::string> heard;
+  Log::OnMessage().Add([&](const LogEntry& entry) { heard.push_back(entry.message); });
+  const int exceptions = Log::ExceptionCount();
+  testing::internal::CaptureStderr();
+  std::thread([] { Log::Exception(std::make_exception_ptr(std::runtime_error("elsewhere"))); }).join();
+  Log::Info("quiet");
+  Log::Warning("loud");
+  const std::string printed = testing::internal::GetCapturedStderr();
+  EXPECT_THAT(heard, ElementsAre("quiet", "loud"));
+  EXPECT_EQ(Log::ExceptionCount(), exceptions + 1);
+  EXPECT_EQ(printed, "exception: elsewhere\nwarning: loud\n");
 }
 
 TEST(RandomTest, NeighbouringSeedsGiveEvenlySpreadFirstDraws) {

@@ -1,7 +1,6 @@
 #include "run_test.h"
 
 #include "drive/controls.h"
-#include "drive/interface_report.h"
 #include "engine/assets/resources.h"
 #include "framework/data/store/data_save.h"
 #include "game/level/agent/player_path_controller.h"
@@ -45,11 +44,6 @@ void RunTest::WalkUntil(const std::function<bool()>& condition) {
 
 void RunTest::WalkToElevator() {
   WalkUntil([] { return Page() == HUD_STATUS::ELEVATOR; });
-}
-
-bool RunTest::Shows(std::string_view text) {
-  const std::vector<std::string> texts = drive::ListTexts();
-  return std::ranges::find(texts, text) != texts.end();
 }
 
 RunTest::HUD_STATUS RunTest::Page() {

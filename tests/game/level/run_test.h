@@ -30,7 +30,6 @@ class RunTest : public GameTest {
   /// A member of the driver's `state`, as text.
   std::string State(std::string_view key) { return Do("state")[key].AsText(); }
   int Keys() { return Do("state")["keys"].AsInt(); }
-  static bool Shows(std::string_view text);
 
   static engine::Ref<Ostrel::MyGameController> Controller() { return Ostrel::MyGameController::Instance(); }
   static engine::Ref<Ostrel::LevelDesign::StageController> Stage() {
