@@ -180,6 +180,26 @@ TEST_F(DrawingTest, EffectsRunInTurnAndALaterCameraCanDrawOverThem) {
   EXPECT_THAT(At(0, 0), Looks(kBlue));
 }
 
+// Told that a band at the foot is opaque, and painting nothing there, the overlay leaves the last frame's rows in view:
+// the camera did not draw them. It draws all the others, and its effects get the whole picture.
+TEST_F(DrawingTest, TheScreensCamerasLeaveOutTheRowsThatTheOverlayHides) {
+  camera->background = {1, 0, 0};
+  Draw();
+  Graphics::OnDrawInterface().Add([](InterfaceLists& lists) { lists.AddOpaque({-10, -10, 120, 40.5f}); });
+  camera->background = {0, 0, 1};
+  Draw();
+  EXPECT_THAT(picture.At(50, 0), Looks(kRed));
+  EXPECT_THAT(picture.At(50, 29), Looks(kRed));
+  EXPECT_THAT(picture.At(50, 30), Looks(kBlue));
+  EXPECT_THAT(picture.At(50, 99), Looks(kBlue));
+
+  camera->Owner().AddComponent<Negative>();
+  WriteAsset("negative.yaml", R"({type: Material, shader: {source: "void main() {
+      outColor = vec4(1.0 - texture(_MainTex, uv).rgb, 1.0); }"}})");
+  Draw();
+  EXPECT_THAT(picture.At(50, 10), Looks(Color32{255, 255, 0}));
+}
+
 TEST_F(DrawingTest, AModelsPictureFillsItsSpriteOnATransparentGround) {
   WriteAsset("rod.yaml", R"(children:
     Hidden: {active: false, Shape: {size: 50}}

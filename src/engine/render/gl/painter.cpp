@@ -285,13 +285,15 @@ void Painter::DrawBatches(const DrawList& list, const Mat4& worldToClip, bool cl
   _stream.Upload(list);
   for (const DrawList::Batch& batch : list.Batches()) {
     Use(_textured, worldToClip, Material::DefaultTransparent(), batch.texture.Get());
-    if (clipped && batch.clip) {
+    // Only the overlay's own clips: a camera's scissor stays on over the world's lists.
+    const bool scissored = clipped && batch.clip;
+    if (scissored) {
       const glm::ivec2 low(glm::round(batch.clip->Min())), high(glm::round(batch.clip->Max()));
       glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
       glEnable(GL_SCISSOR_TEST);
     }
     Draw(batch.firstIndex, batch.indexCount);
-    glDisable(GL_SCISSOR_TEST);
+    if (scissored) glDisable(GL_SCISSOR_TEST);
   }
 }
 
