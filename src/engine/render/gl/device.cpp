@@ -171,6 +171,9 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
   for (const Ref<Material>& material : materials) {
     _rehearsals.push_back({material, material->texture});
     if (material->blend == Blend::Additive) _rehearsals.push_back({material, SoftDisc()});
+    // One with a shader of its own may be a projector's, as the fog's is; otherwise the first frame that shows the
+    // projector waits for two programs, which here took 20 to 30 ms.
+    if (material->shader) _painter.PlanFold(*material);
   }
   _rehearsals.insert(
       _rehearsals.end(),

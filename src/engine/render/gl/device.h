@@ -27,8 +27,8 @@ class Device {
   void DrawFrame(RenderTexture& screen);
   void DrawCamera(const Camera& camera, RenderTexture& destination) { DrawCamera(camera, destination, nullptr); }
   /// A driver compiles a shader anew for each state that it is first drawn in, which can take several frames' time.
-  /// This has it do so for the states of `materials` and of the defaults: one in each coming frame, while a game still
-  /// loads.
+  /// This has it do so for the states of `materials` and of the defaults, and for the lit programs that would take in a
+  /// projector of a material with a shader: one in each coming frame, while a game still loads.
   void PlanRehearsals(std::span<const Ref<Material>> materials);
   void Blit(Texture& source, RenderTexture& destination, const Material* material);
   /// Paints the model's picture that `texture`, which may be null, is waiting for. Not for the middle of a pass.

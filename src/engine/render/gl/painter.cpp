@@ -175,11 +175,16 @@ Program* Painter::FoldedProgram(const Material& projection, bool textured) {
 
 bool Painter::IsFoldReady(const Material& projection) {
   if (FoldedProgram(projection, false) && FoldedProgram(projection, true)) return true;
+  PlanFold(projection);
+  return false;
+}
+
+void Painter::PlanFold(const Material& projection) {
   const auto found = _folded.find(projection.shader.Get());
   const bool tried = found != _folded.end() && found->second.tried[Folds::SlotOf(projection, false)];
   const auto waiting = [&](const Ref<const Material>& other) { return other.Get() == &projection; };
+  // The newest is prepared first, so a projector that waits goes before those planned ahead.
   if (!tried && std::ranges::none_of(_foldsToPrepare, waiting)) _foldsToPrepare.emplace_back(&projection);
-  return false;
 }
 
 bool Painter::CanFold(const RenderQueue::Batch& batch) {
