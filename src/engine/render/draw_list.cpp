@@ -1,5 +1,8 @@
 #include "engine/render/draw_list.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -27,7 +30,28 @@ DrawList& InterfaceLists::World(int layer) {
   return _world.emplace_back(WorldList{layer}).list;
 }
 
+PixelRect InterfaceLists::ShownRows(int width, int height) const {
+  // Grows a band from an edge for as long as some full-width rectangle reaches beyond it.
+  const auto grow = [&](float edge, bool fromFoot) {
+    for (bool grown = true; grown;) {
+      grown = false;
+      for (const Rect& rect : _opaque) {
+        if (rect.x > 0 || rect.Max().x < static_cast<float>(width)) continue;
+        const bool reaches = fromFoot ? rect.y <= edge && rect.Max().y > edge : rect.Max().y >= edge && rect.y < edge;
+        if (!reaches) continue;
+        edge = fromFoot ? rect.Max().y : rect.y;
+        grown = true;
+      }
+    }
+    return edge;
+  };
+  const int foot = std::clamp(static_cast<int>(std::floor(grow(0, true))), 0, height);
+  const int head = std::clamp(static_cast<int>(std::ceil(grow(static_cast<float>(height), false))), foot, height);
+  return {0, foot, width, head - foot};
+}
+
 void InterfaceLists::Clear() {
+  _opaque.clear();
   _overlay.Clear();
   for (WorldList& world : _world) world.list.Clear();
 }

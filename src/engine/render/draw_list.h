@@ -8,6 +8,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/math/rect.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/color32.h"
 
 namespace engine {
@@ -60,11 +61,18 @@ class InterfaceLists {
   DrawList& World(int layer);
 
   const std::deque<WorldList>& WorldLists() const { return _world; }
+  /// Tells that the overlay paints `rect`, in screen pixels, with full opacity, so that nothing beneath it shows.
+  void AddOpaque(const Rect& rect) { _opaque.push_back(rect); }
+  const std::vector<Rect>& Opaque() const { return _opaque; }
+  /// The rows of a screen of that size that the overlay may let show: all but the opaque bands, each as wide as the
+  /// screen, that reach from its foot and from its head. The cameras need draw no others.
+  PixelRect ShownRows(int width, int height) const;
   void Clear();
 
  private:
   DrawList _overlay;
   std::deque<WorldList> _world;
+  std::vector<Rect> _opaque;
 };
 
 }  // namespace engine

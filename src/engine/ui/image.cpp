@@ -32,6 +32,12 @@ void AddRounded(GraphicMesh& mesh, const MeshContext& context, const Rect& rect,
   const float corner = pixels + 1.0f;
   const float texel = disc.uv.width / disc.size.x;
   mesh.AddSliced(Inset(rect, Vec2(-pixel)), Vec4(corner * pixel), color, disc.uv, Vec4(corner * texel));
+  // The disc is solid from its second texel in along a side, which falls on the rectangle's edge. Within the rows and
+  // the columns of the straight sides, a pixel more than the corners keeps the filtering of their texels out.
+  if (thickness > 0 || ToColor32(color).a < 255) return;
+  const float round = (corner + 1) * pixel;
+  mesh.AddOpaque(Inset(rect, {0, round}));
+  mesh.AddOpaque(Inset(rect, {round, 0}));
 }
 
 }  // namespace

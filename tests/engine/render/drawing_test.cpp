@@ -180,6 +180,42 @@ TEST_F(DrawingTest, EffectsRunInTurnAndALaterCameraCanDrawOverThem) {
   EXPECT_THAT(At(0, 0), Looks(kBlue));
 }
 
+// Rehearsed while a game loads, the lit programs that take in a projector of a listed material are ready for the first
+// frame that shows one: the projector needs no pass of its own there.
+TEST_F(DrawingTest, AListedMaterialsProjectorIsLaidOnBySolidsFromItsFirstFrame) {
+  WriteAsset("shaders/paint.glsl", "void main() { outColor = Premultiplied(_Color); }");
+  WriteAsset("materials/veil.yaml", "{type: Material, shader: shaders/paint, blend: alpha, color: '#f00'}");
+  const Ref<SceneObject> world = Spawn(R"(children:
+    Floor: {Shape: {mesh: quad, size: 10, color: "#0f0", glow: 1}}
+    Veil: {active: false, position: [0, 9, 0], rotation: [90, 0, 0], Projector: {material: materials/veil}})");
+  Graphics::RehearseMaterials();
+  for (int frame = 0; frame < 20; ++frame) Draw();
+  world->GetTransform().Find("Veil")->Owner().SetActive(true);
+  Draw();
+  EXPECT_THAT(At(2, 2), Looks(kRed));
+  EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+// Told that a band at the foot is opaque, and painting nothing there, the overlay leaves the last frame's rows in view:
+// the camera did not draw them. It draws all the others, and its effects get the whole picture.
+TEST_F(DrawingTest, TheScreensCamerasLeaveOutTheRowsThatTheOverlayHides) {
+  camera->background = {1, 0, 0};
+  Draw();
+  Graphics::OnDrawInterface().Add([](InterfaceLists& lists) { lists.AddOpaque({-10, -10, 120, 40.5f}); });
+  camera->background = {0, 0, 1};
+  Draw();
+  EXPECT_THAT(picture.At(50, 0), Looks(kRed));
+  EXPECT_THAT(picture.At(50, 29), Looks(kRed));
+  EXPECT_THAT(picture.At(50, 30), Looks(kBlue));
+  EXPECT_THAT(picture.At(50, 99), Looks(kBlue));
+
+  camera->Owner().AddComponent<Negative>();
+  WriteAsset("negative.yaml", R"({type: Material, shader: {source: "void main() {
+      outColor = vec4(1.0 - texture(_MainTex, uv).rgb, 1.0); }"}})");
+  Draw();
+  EXPECT_THAT(picture.At(50, 10), Looks(Color32{255, 255, 0}));
+}
+
 TEST_F(DrawingTest, AModelsPictureFillsItsSpriteOnATransparentGround) {
   WriteAsset("rod.yaml", R"(children:
     Hidden: {active: false, Shape: {size: 50}}

@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/frame/render_queue.h"
 #include "engine/render/frame/shadow_view.h"
 #include "engine/render/geometry/baked_shape.h"
@@ -29,6 +30,30 @@ float VolumeOf(const Geometry& geometry) {
     volume += glm::dot(a - Vec3(1, 2, 3), normal) / 6;
   }
   return volume;
+}
+
+TEST(InterfaceListsTest, OnlyFullWidthOpaqueBandsFromTheFootOrTheHeadHideRowsFromTheCameras) {
+  struct Case {
+    std::vector<Rect> opaque;
+    PixelRect shown;
+  };
+  const Case cases[] = {
+      {{}, {0, 0, 100, 200}},
+      {{{0, 0, 100, 80.5f}}, {0, 80, 100, 120}},
+      {{{-5, -10, 110, 80}, {0, 70, 100, 30}}, {0, 100, 100, 100}},  // Bands that overlap add up.
+      {{{0, 70, 100, 30}, {0, 0, 100, 80}}, {0, 100, 100, 100}},     // In any order.
+      {{{0, 0, 99, 80}}, {0, 0, 100, 200}},                          // Not the whole width.
+      {{{0, 10, 100, 80}}, {0, 0, 100, 200}},                        // Not from the foot.
+      {{{0, 150.5f, 100, 60}, {0, 0, 100, 20}}, {0, 20, 100, 131}},  // Both ends.
+      {{{0, 0, 100, 120}, {0, 100, 100, 100}}, {0, 200, 100, 0}},    // All of it.
+  };
+  for (const Case& test : cases) {
+    InterfaceLists lists;
+    for (const Rect& rect : test.opaque) lists.AddOpaque(rect);
+    EXPECT_EQ(lists.ShownRows(100, 200), test.shown) << test.opaque.size() << " rectangles";
+    lists.Clear();
+    EXPECT_EQ(lists.ShownRows(100, 200), (PixelRect{0, 0, 100, 200}));
+  }
 }
 
 TEST_F(RenderDataTest, PrimitivesAreClosedSolidsThatFaceOutwards) {

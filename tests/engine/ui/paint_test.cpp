@@ -10,6 +10,12 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/system/canvas_system.h"
 
+namespace engine {
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << fmt::format("{{{}, {}, {}, {}}}", rect.x, rect.y, rect.width, rect.height);
+}
+}  // namespace engine
+
 namespace {
 
 using namespace engine;
@@ -52,6 +58,19 @@ class PaintTest : public InterfaceTest {
     return result;
   }
 
+  /// How much of what lies beneath the pixel with that lower left corner, in screen pixels, the overlay hides.
+  float Opacity(Vec2 pixel) {
+    const Vec2 at = pixel + Vec2(0.5f);
+    const DrawList& list = lists.Overlay();
+    float hidden = 0;
+    for (const DrawList::Batch& batch : list.Batches()) {
+      if (batch.clip && !batch.clip->Contains(at)) continue;
+      for (std::uint32_t i = batch.firstIndex; i < batch.firstIndex + batch.indexCount; i += 3)
+        hidden += (1 - hidden) * Sample(list, i, *batch.texture, at).a;
+    }
+    return hidden;
+  }
+
   InterfaceLists lists;
 
  private:
@@ -87,6 +106,42 @@ TEST_F(PaintTest, APlateHasRoundCornersSharpEdgesAndADarkerLipThatItSinksInto) {
   Up();
   Paint();
   EXPECT_THAT(Pixel({0, 45}), IsNear(kLit));
+}
+
+// The screen's cameras leave out what such a rectangle hides, so a pixel of one that lets anything through would show
+// a stale picture.
+TEST_F(PaintTest, OnlyRectanglesThatAreWhollyOpaqueAreToldToHideTheScene) {
+  struct Case {
+    const char* graphic;
+    std::vector<Rect> opaque;  ///< Screen pixels.
+  };
+  const Case cases[] = {
+      {"rect: {size: 100}, Image: {radius: 20}", {{220, 452, 100, 56}, {242, 430, 56, 100}}},
+      {"rect: {size: 100}, Image: {color: navy, radius: 20, border: 6, borderColor: clear}",
+       {{223, 452, 94, 56}, {242, 433, 56, 94}}},
+      {"rect: {size: [540, 200], position: [0, -430]}, Image: {radius: 64}", {{0, 16, 540, 68}, {66, -50, 408, 200}}},
+      {"rect: {size: 100}, Graphic: {}", {{220, 430, 100, 100}}},
+      {"rect: {size: 100}, Clip: {}, children: {Inner: {rect: {size: 300}, Graphic: {}}}", {{220, 430, 100, 100}}},
+      {"rect: {size: 100}, Image: {color: white 0.9, radius: 20}", {}},
+      {"rect: {size: 100}, Image: {color: clear, radius: 20, border: 6, borderColor: gold}", {}},
+      {"rect: {size: 100}, Image: {radius: 99, fill: Radial, fillAmount: 0.5}", {}},
+      {"rect: {size: 100}, Image: {sprite: ui/icons/ring}", {}},
+      {"rect: {size: 100}, rotation: [0, 0, 10], Graphic: {}", {}},
+      {"rect: {size: 100}, CanvasGroup: {alpha: 0.5}, Graphic: {}", {}},
+  };
+  for (const Case& test : cases) {
+    Show(std::string("Shown: {") + test.graphic + "}");
+    Paint();
+    EXPECT_THAT(lists.Opaque(), testing::ElementsAreArray(test.opaque)) << test.graphic;
+    // Whatever the expected figures, every pixel at the edges of what is told is painted opaque.
+    for (const Rect& rect : lists.Opaque()) {
+      for (const Vec2 corner : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 0), Vec2(1, 1)}) {
+        const Vec2 pixel = glm::mix(rect.Min(), rect.Max() - 1.0f, corner);
+        EXPECT_EQ(Opacity(pixel), 1.0f) << test.graphic << " at " << pixel.x << ", " << pixel.y;
+      }
+    }
+    DestroyImmediate(screen);
+  }
 }
 
 TEST_F(PaintTest, AFilledImageShowsItsShareFromTheLeftTheBottomOrClockwiseFromTheTop) {

@@ -56,8 +56,15 @@ void Device::DrawFrame(RenderTexture& screen) {
     BindTarget(screen);
     ClearTo(kBlack, GL_COLOR_BUFFER_BIT);
   }
+  // What the overlay hides entirely, the screen's cameras need not draw: at home its board covers nearly half the
+  // screen.
+  const PixelRect shown = _interface.ShownRows(screen.Width(), screen.Height());
   for (const Camera* camera : _cameras) {
-    DrawCamera(*camera, camera->target ? *camera->target : screen);
+    if (camera->target) {
+      DrawCamera(*camera, *camera->target);
+    } else {
+      DrawCamera(*camera, screen, &shown);
+    }
     RunGuarded(RefBase(camera), [&] { camera->OnDrawn.Raise(); });
   }
 
@@ -83,7 +90,7 @@ bool Device::ChooseCameras() {
   return true;
 }
 
-void Device::DrawCamera(const Camera& camera, RenderTexture& destination) {
+void Device::DrawCamera(const Camera& camera, RenderTexture& destination, const PixelRect* shown) {
   _effects.clear();
   for (const auto& component : camera.Owner().Components())
     if (auto* effect = dynamic_cast<ImageEffect*>(component.get()); effect && effect->IsActiveAndEnabled())
@@ -93,12 +100,12 @@ void Device::DrawCamera(const Camera& camera, RenderTexture& destination) {
   const auto stage = [&](size_t index) -> RenderTexture& {
     return index == _effects.size() ? destination : Scratch(index % _scratch.size(), destination);
   };
-  DrawScene(camera, stage(0), camera.clear ? nullptr : &destination);
+  DrawScene(camera, stage(0), camera.clear ? nullptr : &destination, _effects.empty() ? shown : nullptr);
   for (size_t i = 0; i < _effects.size(); ++i)
     RunGuarded(_effects[i], [&] { _effects[i]->OnRenderImage(stage(i), stage(i + 1)); });
 }
 
-void Device::DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop) {
+void Device::DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop, const PixelRect* shown) {
   const View view = camera.GetView();
   const Shader* replacement = camera.replacementShader.Get();
   _queue.Build(Renderer::AllEnabled(), camera.cullingMask, view);
@@ -110,12 +117,19 @@ void Device::DrawScene(const Camera& camera, RenderTexture& destination, Texture
     if (!replacement && projector->material && camera.cullingMask.Contains(projector->Owner().Layer()))
       _projectors.push_back(projector);
 
+  // The clear, the drawing and the resolve all keep within the scissor, which spares the samples of the other rows.
+  const bool cut = shown && *shown != PixelRect{0, 0, destination.Width(), destination.Height()};
+  if (cut) {
+    glScissor(shown->x, shown->y, shown->width, shown->height);
+    glEnable(GL_SCISSOR_TEST);
+  }
   const MultisampleTarget& target = BeginMultisampled(destination, camera.background);
   if (backdrop) _painter.Fill(*backdrop, nullptr);
   _painter.DrawScene(_queue, view, pass, replacement, _projectors);
   for (const auto& [layer, list] : _interface.WorldLists())
     if (camera.cullingMask.Contains(layer)) _painter.DrawInWorld(list, view);
   target.Resolve(_textures.FramebufferOf(destination));
+  if (cut) glDisable(GL_SCISSOR_TEST);
   _textures.FinishDrawing(destination);
 }
 
@@ -157,6 +171,9 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
   for (const Ref<Material>& material : materials) {
     _rehearsals.push_back({material, material->texture});
     if (material->blend == Blend::Additive) _rehearsals.push_back({material, SoftDisc()});
+    // One with a shader of its own may be a projector's, as the fog's is; otherwise the first frame that shows the
+    // projector waits for two programs, which here took 20 to 30 ms.
+    if (material->shader) _painter.PlanFold(*material);
   }
   _rehearsals.insert(
       _rehearsals.end(),

@@ -25,10 +25,10 @@ class Device {
   bool Accepts(const Shader& shader) { return _painter.Accepts(shader); }
 
   void DrawFrame(RenderTexture& screen);
-  void DrawCamera(const Camera& camera, RenderTexture& destination);
+  void DrawCamera(const Camera& camera, RenderTexture& destination) { DrawCamera(camera, destination, nullptr); }
   /// A driver compiles a shader anew for each state that it is first drawn in, which can take several frames' time.
-  /// This has it do so for the states of `materials` and of the defaults: one in each coming frame, while a game still
-  /// loads.
+  /// This has it do so for the states of `materials` and of the defaults, and for the lit programs that would take in a
+  /// projector of a material with a shader: one in each coming frame, while a game still loads.
   void PlanRehearsals(std::span<const Ref<Material>> materials);
   void Blit(Texture& source, RenderTexture& destination, const Material* material);
   /// Paints the model's picture that `texture`, which may be null, is waiting for. Not for the middle of a pass.
@@ -46,11 +46,13 @@ class Device {
 
   /// Puts the cameras in order, without those that a later one would paint over. False when none clears the screen.
   bool ChooseCameras();
+  /// `shown`, if given, bounds what is drawn of a camera without image effects: those would read the rest.
+  void DrawCamera(const Camera& camera, RenderTexture& destination, const PixelRect* shown);
   void BindTarget(RenderTexture& texture);
   /// Binds and empties one of that size.
   const MultisampleTarget& BeginMultisampled(const Texture& destination, Color background);
   LitPass CastShadows(const Camera& camera, const View& view, int pixelHeight);
-  void DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop);
+  void DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop, const PixelRect* shown);
   void RehearseNext(const Texture& screen);
   RenderTexture& Scratch(size_t index, const Texture& like);
 

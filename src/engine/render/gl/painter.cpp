@@ -175,11 +175,16 @@ Program* Painter::FoldedProgram(const Material& projection, bool textured) {
 
 bool Painter::IsFoldReady(const Material& projection) {
   if (FoldedProgram(projection, false) && FoldedProgram(projection, true)) return true;
+  PlanFold(projection);
+  return false;
+}
+
+void Painter::PlanFold(const Material& projection) {
   const auto found = _folded.find(projection.shader.Get());
   const bool tried = found != _folded.end() && found->second.tried[Folds::SlotOf(projection, false)];
   const auto waiting = [&](const Ref<const Material>& other) { return other.Get() == &projection; };
+  // The newest is prepared first, so a projector that waits goes before those planned ahead.
   if (!tried && std::ranges::none_of(_foldsToPrepare, waiting)) _foldsToPrepare.emplace_back(&projection);
-  return false;
 }
 
 bool Painter::CanFold(const RenderQueue::Batch& batch) {
@@ -285,13 +290,15 @@ void Painter::DrawBatches(const DrawList& list, const Mat4& worldToClip, bool cl
   _stream.Upload(list);
   for (const DrawList::Batch& batch : list.Batches()) {
     Use(_textured, worldToClip, Material::DefaultTransparent(), batch.texture.Get());
-    if (clipped && batch.clip) {
+    // Only the overlay's own clips: a camera's scissor stays on over the world's lists.
+    const bool scissored = clipped && batch.clip;
+    if (scissored) {
       const glm::ivec2 low(glm::round(batch.clip->Min())), high(glm::round(batch.clip->Max()));
       glScissor(low.x, low.y, std::max(high.x - low.x, 0), std::max(high.y - low.y, 0));
       glEnable(GL_SCISSOR_TEST);
     }
     Draw(batch.firstIndex, batch.indexCount);
-    glDisable(GL_SCISSOR_TEST);
+    if (scissored) glDisable(GL_SCISSOR_TEST);
   }
 }
 

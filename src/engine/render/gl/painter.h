@@ -46,6 +46,8 @@ class Painter {
   /// Whether a projector that `DrawScene` met waits for the lit programs that take it in. They are made and rehearsed
   /// one frame at a time, so that none waits for a compiler; until then the projector has a pass of its own.
   bool HasFoldToPrepare() const { return !_foldsToPrepare.empty(); }
+  /// Has the lit programs that would take in a projector of that material prepared in a coming frame, unless they are.
+  void PlanFold(const Material& projection);
   void PrepareFold(const View& view);
 
   DrawStatistics statistics;

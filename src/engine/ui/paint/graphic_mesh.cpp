@@ -8,6 +8,7 @@ namespace engine {
 void GraphicMesh::Clear() {
   _vertices.clear();
   _indices.clear();
+  _opaque.clear();
   _texture = {};
 }
 
@@ -24,6 +25,7 @@ void GraphicMesh::AddQuad(const Rect& rect, Color color, const Rect& uv) {
   }
   AddTriangle(first, first + 1, first + 2);
   AddTriangle(first, first + 2, first + 3);
+  if (uv == Rect{} && bytes.a == 255) AddOpaque(rect);
 }
 
 void GraphicMesh::AddSliced(const Rect& rect, Vec4 border, Color color, const Rect& uv, Vec4 uvBorder) {
@@ -45,6 +47,7 @@ void GraphicMesh::AddSliced(const Rect& rect, Vec4 border, Color color, const Re
 }
 
 void GraphicMesh::Cut(Vec2 point, Vec2 outward) {
+  _opaque.clear();
   const std::size_t whole = _indices.size();
   AppendCut(0, whole, point, outward);
   DropFirstIndices(whole);
@@ -54,6 +57,7 @@ void GraphicMesh::KeepSector(Vec2 centre, float turns) {
   const float angle = 2 * kPi * turns;
   const Vec2 pastTheEnd(std::cos(angle), -std::sin(angle));
   const Vec2 left(-1, 0);
+  _opaque.clear();
   if (turns <= 0.5f) {
     Cut(centre, left);
     Cut(centre, pastTheEnd);

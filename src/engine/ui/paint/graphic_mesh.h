@@ -42,6 +42,13 @@ class GraphicMesh {
   /// Cuts away all but a sector around `centre` that starts straight up and runs clockwise for `turns`, from 0 to 1.
   void KeepSector(Vec2 centre, float turns);
 
+  /// Tells that the triangles paint `rect` with full opacity, whatever lies beneath. A cut forgets all such rectangles.
+  void AddOpaque(const Rect& rect) {
+    if (!rect.IsEmpty()) _opaque.push_back(rect);
+  }
+  /// In the graphic's own space; on the atlas only.
+  const std::vector<Rect>& Opaque() const { return _opaque; }
+
   const std::vector<Vertex>& Vertices() const { return _vertices; }
   const std::vector<std::uint32_t>& Indices() const { return _indices; }
 
@@ -58,6 +65,7 @@ class GraphicMesh {
 
   std::vector<Vertex> _vertices;
   std::vector<std::uint32_t> _indices;
+  std::vector<Rect> _opaque;
   Ref<Texture> _texture;
 };
 

@@ -70,6 +70,27 @@ void Painter::PaintOne(const ShownGraphic& shown, Atlas& atlas, InterfaceLists& 
 
   DrawList& list = overlay ? lists.Overlay() : lists.World(shown.canvas->Owner().Layer());
   list.Add(mesh.HasOwnTexture() ? mesh.GetTexture() : atlas.GetTexture(), _vertices, mesh.Indices(), appearance.clip);
+  if (overlay && !mesh.HasOwnTexture() && tint.a == 255) AddOpaque(mesh, toWorld, snap, appearance.clip, lists);
+}
+
+void Painter::AddOpaque(const GraphicMesh& mesh, const Mat4& toScreen, bool snapped, const std::optional<Rect>& clip,
+                        InterfaceLists& lists) {
+  const bool upright = toScreen[0].y == 0 && toScreen[1].x == 0 && toScreen[0].x > 0 && toScreen[1].y > 0;
+  if (!upright) return;
+  for (const Rect& rect : mesh.Opaque()) {
+    Vec2 low = toScreen * Vec4(rect.Min(), 0, 1), high = toScreen * Vec4(rect.Max(), 0, 1);
+    if (snapped) {
+      low = glm::floor(low + kSnapBias);
+      high = glm::floor(high + kSnapBias);
+    } else {
+      // Off the pixel grid, edges are filtered: only the whole pixels a pixel inside are sure.
+      low = glm::ceil(low) + 1.0f;
+      high = glm::floor(high) - 1.0f;
+    }
+    Rect covered = Rect::FromCorners(low, high);
+    if (clip) covered = covered.Intersection(Rect::FromCorners(glm::round(clip->Min()), glm::round(clip->Max())));
+    if (!covered.IsEmpty()) lists.AddOpaque(covered);
+  }
 }
 
 }  // namespace engine

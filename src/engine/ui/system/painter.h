@@ -8,6 +8,7 @@
 namespace engine {
 
 class Atlas;
+class GraphicMesh;
 struct ShownGraphic;
 
 /// Turns the graphics on show into the renderer's draw lists. Once warm, it allocates nothing.
@@ -17,6 +18,9 @@ class Painter {
 
  private:
   void PaintOne(const ShownGraphic& shown, Atlas& atlas, InterfaceLists& lists);
+  /// Passes on the rectangles that the graphic's mesh paints opaque, as they fall on the screen.
+  static void AddOpaque(const GraphicMesh& mesh, const Mat4& toScreen, bool snapped, const std::optional<Rect>& clip,
+                        InterfaceLists& lists);
 
   std::vector<DrawVertex> _vertices;
 };
