@@ -3,14 +3,6 @@
 namespace engine {
 namespace {
 
-constexpr float kShortestLength = 1e-5f;
-
-template <class Vector>
-Vector NormalizedOrZero(Vector vector) {
-  const float length = glm::length(vector);
-  return length > kShortestLength ? vector / length : Vector(0);
-}
-
 Vec3 AnyPerpendicular(Vec3 direction) {
   return glm::normalize(glm::cross(std::abs(direction.x) < 0.9f ? kRight : kUp, direction));
 }
@@ -72,8 +64,6 @@ Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, flo
   velocity = Vec3(0);
   return target;
 }
-
-Vec3 Normalized(Vec3 vector) { return NormalizedOrZero(vector); }
 
 float Angle(Vec3 from, Vec3 to) {
   const float sine = glm::length(glm::cross(from, to));

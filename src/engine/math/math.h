@@ -66,8 +66,11 @@ float SmoothDamp(float current, float target, float& velocity, float smoothTime,
 Vec3 SmoothDamp(Vec3 current, Vec3 target, Vec3& velocity, float smoothTime, float deltaTime,
                 float maxSpeed = kInfinity);
 
-/// The direction of a vector, or zero for one that is too short to have any.
-Vec3 Normalized(Vec3 vector);
+/// The direction of a vector, or zero for one that is too short to have any. Inline, for every ray takes one.
+inline Vec3 Normalized(Vec3 vector) {
+  const float length = glm::length(vector);
+  return length > 1e-5f ? vector / length : Vec3(0);
+}
 
 /// The angle between two directions, in 0..180; 0 when one of them is zero.
 float Angle(Vec3 from, Vec3 to);
