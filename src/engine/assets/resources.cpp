@@ -108,21 +108,32 @@ Asset& Resources::Create(const Type& type, std::string name) {
 
 Asset& Resources::CreateFrom(const Node& node, const Type& type) {
   Resources& self = Current();
+  // Every object that inherits the same lines of a file shares one asset. It is known by the type asked for as well as
+  // by its own, so that the lines are resolved once: they always resolve to the same type.
+  const Node::Origin& origin = node.GetOrigin();
+  const std::string json = origin.file ? WriteJson(node) : "";
+  const auto keyFor = [&](const Type& kind) {
+    return origin.file ? fmt::format("{}:{}:{}:{}", *origin.file, origin.line, kind.Name(), json) : "";
+  };
+  const auto shared = [&self](const std::string& key) -> Asset* {
+    const auto known = key.empty() ? self._byPath.end() : self._byPath.find(key);
+    return known != self._byPath.end() && known->second.back() ? known->second.back().Get() : nullptr;
+  };
+  const std::string asked = keyFor(type);
+  if (Asset* asset = shared(asked)) return *asset;
+
   const Node data = self._library->Resolve(node);
   const Type& actual = AssetTypeOf(data, type);
   if (!actual.IsA(type)) node.Fail(fmt::format("a {} is no {}", actual.Name(), type.Name()));
-
-  // Every object that inherits the same lines of a file shares one asset.
-  const Node::Origin& origin = node.GetOrigin();
-  const std::string key =
-      origin.file ? fmt::format("{}:{}:{}:{}", *origin.file, origin.line, actual.Name(), WriteJson(node)) : "";
-  if (const auto known = self._byPath.find(key); known != self._byPath.end() && known->second.back()) {
-    return *known->second.back();
+  const std::string key = keyFor(actual);
+  Asset* asset = shared(key);
+  if (!asset) {
+    asset = &Create(actual, actual.Name());
+    self.Fill(*asset, data);
+    if (!key.empty()) self._byPath[key] = {*asset};
   }
-  Asset& asset = Create(actual, actual.Name());
-  self.Fill(asset, data);
-  if (!key.empty()) self._byPath[key] = {asset};
-  return asset;
+  if (!asked.empty()) self._byPath[asked] = {*asset};
+  return *asset;
 }
 
 Asset& Resources::CopyAsset(Asset& original) {

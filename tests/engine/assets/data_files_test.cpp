@@ -118,6 +118,29 @@ children:
   EXPECT_EQ(FindObjectsOfType<Sentry>().size(), 2u);
 }
 
+TEST_F(DataFilesTest, ObjectsThatInheritTheSameLinesShareTheAssetWrittenInThem) {
+  WriteAsset("t/armed.yaml", "{params: {damage: 3}, Sentry: {loadout: {damage: $damage, next: {damage: 1}}}}");
+  const Ref<SceneObject> squad = Spawn(R"(
+children:
+  A: {base: t/armed}
+  B: {base: t/armed}
+  C: {base: t/armed, with: {damage: 4}}
+  D: {Sentry: {loadout: {damage: 3, next: {damage: 1}}}}
+)");
+  const Ref<Loadout> shared = SentryAt(squad, "A").loadout;
+  EXPECT_EQ(SentryAt(squad, "B").loadout, shared);
+  EXPECT_EQ(Resources::Loaded<Loadout>().size(), 5u);
+  // The same lines with other values, and the same values on other lines, make assets of their own.
+  const Sentry& c = SentryAt(squad, "C");
+  const Sentry& d = SentryAt(squad, "D");
+  EXPECT_NE(c.loadout, shared);
+  EXPECT_EQ(c.loadout->damage, 4);
+  EXPECT_EQ(c.loadout->next, shared->next);
+  EXPECT_NE(d.loadout, shared);
+  EXPECT_NE(d.loadout->next, shared->next);
+  EXPECT_EQ(d.loadout->next->damage, 1);
+}
+
 TEST_F(DataFilesTest, TableEntriesAreResourcesThatLoadOnceAndMayFormACycle) {
   WriteAsset("t/kit.yaml", R"(
 defaults: {type: Loadout}
