@@ -28,17 +28,22 @@ struct FrameWatch final : System {
       longest = seconds;
       longestFrame = frames;
     }
+    if (frames > 1 && endedOnLoadingScreen) longestLoading = std::max(longestLoading, seconds);
   }
   void OnDraw() override {
     if (finishDrawing) Graphics::Finish();
+    const Ref<Scene> active = Scenes::Active();
+    endedOnLoadingScreen = active && active->BuildIndex() == 0;
   }
   void Restart() { *this = {}; }
   double Mean() const { return frames > 0 ? total / frames : 0; }
 
   bool finishDrawing = false;
   bool started = false;
+  bool endedOnLoadingScreen = false;  ///< The last frame: the project's first scene was the active one at its end.
   int frames = 0, longFrames = 0, longestFrame = 0;
   double total = 0, first = 0, longest = 0;  ///< The longest after the first.
+  double longestLoading = 0;                 ///< Of the loading screen's frames after the first: its bar's fill.
 };
 
 /// From a new player's first start: the loading screen, the tutorial and ten floors, as the window would draw them. The
@@ -60,12 +65,14 @@ void PlayAWholeBuildingDrawn(benchmark::State& state) {
     state.counters["longestLaterFrameMs"] = 1000 * watch.longest;
     state.counters["longestFrame"] = watch.longestFrame;
     state.counters["framesOver33ms"] = watch.longFrames;
+    state.counters["longestLoadingFrameMs"] = 1000 * watch.longestLoading;
   }
 }
 BENCHMARK(PlayAWholeBuildingDrawn)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 /// From the start to a second after the game scene's first frame, without drawing: the frame that leaves the loading
-/// screen is the longest, for it builds the game scene.
+/// screen is the longest, for it builds the game scene. `longestLoadingFrameMs` is the longest of the frames before it,
+/// which read the game scene's files ahead.
 void LeaveTheLoadingScreen(benchmark::State& state) {
   for (auto _ : state) {
     drive::Driver driver({}, QuietLog);
@@ -76,6 +83,7 @@ void LeaveTheLoadingScreen(benchmark::State& state) {
     state.counters["longestLaterFrameMs"] = 1000 * watch.longest;
     state.counters["longestFrame"] = watch.longestFrame;
     state.counters["framesOver33ms"] = watch.longFrames;
+    state.counters["longestLoadingFrameMs"] = 1000 * watch.longestLoading;
   }
 }
 BENCHMARK(LeaveTheLoadingScreen)->Iterations(1)->Repetitions(5)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -129,7 +129,8 @@ std::vector<std::string> DataLibrary::ReadAhead(std::string_view path) {
     return {};
   }
   std::vector<std::string> named;
-  if (!source) return named;
+  // A table names its entries.
+  if (!source) return EntriesOf(path).value_or(named);
   CollectPaths(source->body, named);
   CollectPaths(source->defaults, named);
   std::ranges::sort(named);

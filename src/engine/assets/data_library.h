@@ -23,8 +23,8 @@ class DataLibrary {
   std::optional<std::vector<std::string>> EntriesOf(std::string_view path);
 
   /// Parses the file of a path ahead of its first use, and gives the texts in it that may name other data: paths, and
-  /// folders (with a slash at the end) where a parameter completes the path. Nothing when there is no such file or it
-  /// is broken: the load that needs it reports the fault.
+  /// folders (with a slash at the end) where a parameter completes the path; for a table, its entries. Nothing when
+  /// there is no such file or it is broken: the load that needs it reports the fault.
   std::vector<std::string> ReadAhead(std::string_view path);
 
   /// Merges the bases that an expanded node names.

@@ -4,6 +4,7 @@
 
 #include "engine/assets/data_library.h"
 #include "engine/assets/template.h"
+#include "engine/async/worker_thread.h"
 #include "engine/base/errors.h"
 #include "engine/runtime/engine.h"
 #include "engine/scene/tree_builder.h"
@@ -108,21 +109,32 @@ Asset& Resources::Create(const Type& type, std::string name) {
 
 Asset& Resources::CreateFrom(const Node& node, const Type& type) {
   Resources& self = Current();
+  // Every object that inherits the same lines of a file shares one asset. It is known by the type asked for as well as
+  // by its own, so that the lines are resolved once: they always resolve to the same type.
+  const Node::Origin& origin = node.GetOrigin();
+  const std::string json = origin.file ? WriteJson(node) : "";
+  const auto keyFor = [&](const Type& kind) {
+    return origin.file ? fmt::format("{}:{}:{}:{}", *origin.file, origin.line, kind.Name(), json) : "";
+  };
+  const auto shared = [&self](const std::string& key) -> Asset* {
+    const auto known = key.empty() ? self._byPath.end() : self._byPath.find(key);
+    return known != self._byPath.end() && known->second.back() ? known->second.back().Get() : nullptr;
+  };
+  const std::string asked = keyFor(type);
+  if (Asset* asset = shared(asked)) return *asset;
+
   const Node data = self._library->Resolve(node);
   const Type& actual = AssetTypeOf(data, type);
   if (!actual.IsA(type)) node.Fail(fmt::format("a {} is no {}", actual.Name(), type.Name()));
-
-  // Every object that inherits the same lines of a file shares one asset.
-  const Node::Origin& origin = node.GetOrigin();
-  const std::string key =
-      origin.file ? fmt::format("{}:{}:{}:{}", *origin.file, origin.line, actual.Name(), WriteJson(node)) : "";
-  if (const auto known = self._byPath.find(key); known != self._byPath.end() && known->second.back()) {
-    return *known->second.back();
+  const std::string key = keyFor(actual);
+  Asset* asset = shared(key);
+  if (!asset) {
+    asset = &Create(actual, actual.Name());
+    self.Fill(*asset, data);
+    if (!key.empty()) self._byPath[key] = {*asset};
   }
-  Asset& asset = Create(actual, actual.Name());
-  self.Fill(asset, data);
-  if (!key.empty()) self._byPath[key] = {asset};
-  return asset;
+  if (!asked.empty()) self._byPath[asked] = {*asset};
+  return *asset;
 }
 
 Asset& Resources::CopyAsset(Asset& original) {
@@ -163,16 +175,27 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 std::optional<Node> Resources::LoadData(std::string_view path) { return Current()._library->Load(path); }
 
 std::vector<std::string> Resources::ReadAhead(std::string_view path) {
+  Resources& self = Current();
   const auto hasData = [](std::string_view named) { return FindFile(fmt::format("{}.yaml", named)).has_value(); };
+  const auto prepare = [&self](const std::string& named) {
+    for (const auto& [extension, preparer] : self._preparers) {
+      if (const auto file = FindFile(named + extension)) self.StartPreparing(named, *file);
+    }
+  };
   std::vector<std::string> paths;
-  for (const std::string& named : Current()._library->ReadAhead(path)) {
+  for (const std::string& named : self._library->ReadAhead(path)) {
     if (named.ends_with('/')) {
-      // Each data file that the folder holds itself.
+      // A table of that name, each data file that the folder holds itself, and each file with a preparer.
+      if (const std::string table = named.substr(0, named.size() - 1); hasData(table)) paths.push_back(table);
       for (const std::filesystem::path& root : Engine::Current().Setup().assetFolders) {
         std::error_code missing;
         for (const auto& entry : std::filesystem::directory_iterator(root / named, missing)) {
-          if (entry.is_regular_file() && entry.path().extension() == ".yaml") {
-            paths.push_back(entry.path().lexically_relative(root).replace_extension().generic_string());
+          if (!entry.is_regular_file()) continue;
+          std::string inFolder = entry.path().lexically_relative(root).replace_extension().generic_string();
+          if (entry.path().extension() == ".yaml") {
+            paths.push_back(std::move(inFolder));
+          } else if (self.PreparerOf(entry.path())) {
+            prepare(inFolder);
           }
         }
       }
@@ -180,11 +203,22 @@ std::vector<std::string> Resources::ReadAhead(std::string_view path) {
     }
     // A file, or an entry of a table: reading the entry reads its table, and follows what the entry names.
     const std::size_t slash = named.rfind('/');
-    if (hasData(named) || (slash != named.npos && hasData(named.substr(0, slash)))) paths.push_back(named);
+    if (hasData(named) || (slash != named.npos && hasData(named.substr(0, slash)))) {
+      paths.push_back(named);
+    } else {
+      prepare(named);
+    }
   }
   std::ranges::sort(paths);
   paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
   return paths;
+}
+
+void Resources::ResolveAhead(std::string_view path) {
+  try {
+    Current()._library->Load(path);
+  } catch (const DataError&) {
+  }
 }
 
 std::optional<std::filesystem::path> Resources::FindFile(std::string_view path) {
@@ -198,6 +232,42 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path) 
 
 void Resources::AddLoader(std::string extension, const Type& type, FileLoader loader) {
   Current()._loaders.push_back({std::move(extension), &type, std::move(loader)});
+}
+
+void Resources::AddPreparer(std::string extension, FilePreparer prepare) {
+  Current()._preparers.insert_or_assign(std::move(extension), std::move(prepare));
+}
+
+std::any Resources::TakePrepared(const std::filesystem::path& file) {
+  Resources& self = Current();
+  if (const auto started = self._prepared.find(file.string()); started != self._prepared.end()) {
+    const std::shared_ptr<BackgroundTask> task = std::move(started->second);
+    self._prepared.erase(started);
+    return task->Take();
+  }
+  const FilePreparer* prepare = self.PreparerOf(file);
+  if (!prepare) throw InvalidOperationError(fmt::format("nothing prepares \"{}\"", file.string()));
+  return (*prepare)(file);
+}
+
+void Resources::DropPrepared() { Current()._prepared.clear(); }
+
+const Resources::FilePreparer* Resources::PreparerOf(const std::filesystem::path& file) const {
+  const auto found = _preparers.find(file.extension().string());
+  return found == _preparers.end() ? nullptr : &found->second;
+}
+
+void Resources::StartPreparing(std::string_view path, const std::filesystem::path& file) {
+  const FilePreparer* prepare = PreparerOf(file);
+  if (!prepare) return;
+  if (const auto known = _byPath.find(path);
+      known != _byPath.end() && std::ranges::any_of(known->second, [](const Ref<Asset>& asset) { return bool(asset); }))
+    return;
+  const auto [place, added] = _prepared.try_emplace(file.string());
+  if (!added) return;
+  place->second = std::make_shared<BackgroundTask>([prepare = *prepare, file] { return prepare(file); });
+  if (!_worker) _worker = std::make_unique<WorkerThread>();
+  _worker->Queue(place->second);
 }
 
 std::unique_ptr<Asset> Resources::Release(Asset& asset) {

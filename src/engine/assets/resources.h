@@ -1,7 +1,9 @@
 #pragma once
 
+#include <any>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,7 +16,9 @@
 
 namespace engine {
 
+class BackgroundTask;
 class DataLibrary;
+class WorkerThread;
 
 /// Owns every asset, and loads them by path: "weapons/pistol" is "weapons/pistol.yaml" in an asset folder, the entry
 /// "pistol" of the table "weapons.yaml", or a file of that name whose extension has a loader. Each is loaded once.
@@ -22,6 +26,9 @@ class Resources {
  public:
   /// Makes the asset of a file that is not YAML, with `Create`.
   using FileLoader = std::function<Ref<Asset>(const std::filesystem::path& file)>;
+  /// The slow first part of loading a file, such as decoding a picture. It runs on any thread, so it must touch nothing
+  /// that another thread uses.
+  using FilePreparer = std::function<std::any(const std::filesystem::path& file)>;
 
   /// The asset as a `T`; for a scene object or a component type, that part of the template's root. Empty when there is
   /// no such resource or it is not a `T`. Throws `DataError` when it is broken.
@@ -65,16 +72,36 @@ class Resources {
   /// The plain data at a path, with its bases merged and its parameters filled in.
   static std::optional<Node> LoadData(std::string_view path);
 
-  /// Parses the data file of a path ahead of its first load, and gives the paths of the other data files that it names,
-  /// a folder's files where a parameter completes the name. Loading it later parses nothing again; a broken file gives
-  /// nothing here and is reported by the load that needs it.
+  /// Parses the data file of a path ahead of its first load, and gives the paths of the other data files that it names:
+  /// a folder's files, or a table, where a parameter completes the name. Loading it later parses nothing again; a
+  /// broken file gives nothing here and is reported by the load that needs it. The files that it names which have a
+  /// preparer and are not loaded yet are prepared on a worker thread.
   static std::vector<std::string> ReadAhead(std::string_view path);
+
+  /// Merges the bases of a data file and fills in its parameters ahead of its first load, which then only copies the
+  /// result. Quickest once the files that it names have been read ahead. A fault is left for the load to report.
+  static void ResolveAhead(std::string_view path);
 
   /// The file at a path with its extension, in the first asset folder that has it.
   static std::optional<std::filesystem::path> FindFile(std::string_view path);
 
   /// `extension` has its dot. One extension may have loaders for several types: the first that fits is used.
   static void AddLoader(std::string extension, const Type& type, FileLoader loader);
+
+  /// Lets a read-ahead start loading the files of an extension, whose loaders take the result with `Prepared`.
+  static void AddPreparer(std::string extension, FilePreparer prepare);
+
+  /// What the preparer of the file's extension makes of it: taken from a read-ahead, waiting while the worker is at it,
+  /// or else made now. Each preparation serves one load. Throws what the preparer throws, `InvalidOperationError` when
+  /// the extension has none, and `std::bad_any_cast` when it makes no `T`.
+  template <class T>
+  static T Prepared(const std::filesystem::path& file) {
+    std::any prepared = TakePrepared(file);
+    return std::any_cast<T>(std::move(prepared));
+  }
+
+  /// Drops what was prepared and not taken.
+  static void DropPrepared();
 
   Resources();
   ~Resources();
@@ -91,6 +118,10 @@ class Resources {
 
   static Resources& Current();
   static Asset& CopyAsset(Asset& original);
+  static std::any TakePrepared(const std::filesystem::path& file);
+  const FilePreparer* PreparerOf(const std::filesystem::path& file) const;
+  /// Unless it is loaded or being prepared already.
+  void StartPreparing(std::string_view path, const std::filesystem::path& file);
   Ref<Object> LoadFromData(std::string_view path, const Node& node, const Type& wanted);
   void Remember(std::string_view path, Asset& asset);
   void Fill(Asset& asset, Node node);
@@ -103,6 +134,9 @@ class Resources {
   std::vector<Loader> _loaders;
   std::vector<std::unique_ptr<Asset>> _assets;
   std::unordered_map<std::string, std::vector<Ref<Asset>>, TextHash, std::equal_to<>> _byPath;
+  std::map<std::string, FilePreparer, std::less<>> _preparers;                 ///< By extension.
+  std::unordered_map<std::string, std::shared_ptr<BackgroundTask>> _prepared;  ///< By file.
+  std::unique_ptr<WorkerThread> _worker;  ///< Made on first use. Last, so that it stops before the rest goes.
 };
 
 /// The contents of a ".txt" resource.

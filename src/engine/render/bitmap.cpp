@@ -24,8 +24,11 @@ void* RowOf(const SDL_Surface& surface, int y) {
   return static_cast<uint8_t*>(surface.pixels) + static_cast<size_t>(surface.h - 1 - y) * surface.pitch;
 }
 
-/// Downloaded bytes get here too, so only the three decoders that the game needs are let near them.
+/// Downloaded bytes get here too, so only the three decoders that the game needs are let near them. Pictures are
+/// decoded on worker threads as well, and the decoders' first use sets them up, so that happens once, on whichever
+/// comes first.
 Surface Load(std::string_view bytes) {
+  [[maybe_unused]] static const int decoders = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!stream) return nullptr;
   Surface surface(IMG_isPNG(stream)   ? IMG_LoadPNG_RW(stream)

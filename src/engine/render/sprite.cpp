@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 Ref<Texture> LoadTexture(const std::filesystem::path& file, bool repeats) {
-  std::optional<Bitmap> pixels = Bitmap::Decode(ReadFile(file).value_or(""));
+  std::optional<Bitmap> pixels = Resources::Prepared<std::optional<Bitmap>>(file);
   if (!pixels) throw DataError(fmt::format("{}: not a picture", file.string()));
   const Ref<Texture> texture = Texture::Create(std::move(*pixels));
   texture->SetName(file.stem().string());
@@ -51,6 +51,7 @@ Rect Sprite::UvRect() const {
 void AddPictureLoaders() {
   using Path = const std::filesystem::path&;
   for (const char* extension : {".svg", ".png", ".jpg"}) {
+    Resources::AddPreparer(extension, [](Path file) { return std::any(Bitmap::Decode(ReadFile(file).value_or(""))); });
     Resources::AddLoader(extension, TypeOf<Sprite>(),
                          [](Path file) { return Sprite::Create(LoadTexture(file, false)); });
     Resources::AddLoader(extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); });

@@ -32,6 +32,8 @@ Promise<Ref<Scene>> SceneLoader::Request(std::string name, LoadMode mode) {
 }
 
 void SceneLoader::RunRequests() {
+  if (std::exchange(_built, false)) Resources::DropPrepared();
+  _built = !_pending.empty();
   for (const Pending& pending : std::exchange(_pending, {})) {
     try {
       pending.loaded.Resolve(Activate(pending.name, Build(pending.name), pending.mode));
@@ -50,15 +52,18 @@ SceneReadAhead::SceneReadAhead(const std::string& scene) {
 }
 
 bool SceneReadAhead::Step(int files) {
-  for (int file = 0; file < std::max(files, 1) && !_waiting.empty(); ++file) {
-    const std::string path = std::move(_waiting.front());
+  for (int file = 0; file < std::max(files, 1) && !Done(); ++file) {
+    if (_waiting.empty()) {
+      Resources::ResolveAhead(_read[_read.size() - ++_resolved]);
+      continue;
+    }
+    _read.push_back(std::move(_waiting.front()));
     _waiting.pop_front();
-    ++_read;
-    for (std::string& named : Resources::ReadAhead(path)) {
+    for (std::string& named : Resources::ReadAhead(_read.back())) {
       if (_seen.insert(named).second) _waiting.push_back(std::move(named));
     }
   }
-  return !_waiting.empty();
+  return !Done();
 }
 
 }  // namespace engine

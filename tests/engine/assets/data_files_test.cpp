@@ -1,6 +1,7 @@
 #include "engine/assets/asset_bundle.h"
 #include "engine/scene/bound_event.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/storage/file_store.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct Sentry final : Behaviour {
         .Field("posts", &Sentry::posts)
         .Field("partner", &Sentry::partner)
         .Field("loadout", &Sentry::loadout)
+        .Field("note", &Sentry::note)
         .Field("onHurt", &Sentry::onHurt)
         .Operation("SetLives", &Sentry::SetLives);
   }
@@ -39,6 +41,7 @@ struct Sentry final : Behaviour {
   std::vector<Ref<Transform>> posts;
   Ref<Sentry> partner;
   Ref<Loadout> loadout;
+  Ref<TextAsset> note;
   BoundEvent<int> onHurt;
 };
 
@@ -118,6 +121,29 @@ children:
   EXPECT_EQ(FindObjectsOfType<Sentry>().size(), 2u);
 }
 
+TEST_F(DataFilesTest, ObjectsThatInheritTheSameLinesShareTheAssetWrittenInThem) {
+  WriteAsset("t/armed.yaml", "{params: {damage: 3}, Sentry: {loadout: {damage: $damage, next: {damage: 1}}}}");
+  const Ref<SceneObject> squad = Spawn(R"(
+children:
+  A: {base: t/armed}
+  B: {base: t/armed}
+  C: {base: t/armed, with: {damage: 4}}
+  D: {Sentry: {loadout: {damage: 3, next: {damage: 1}}}}
+)");
+  const Ref<Loadout> shared = SentryAt(squad, "A").loadout;
+  EXPECT_EQ(SentryAt(squad, "B").loadout, shared);
+  EXPECT_EQ(Resources::Loaded<Loadout>().size(), 5u);
+  // The same lines with other values, and the same values on other lines, make assets of their own.
+  const Sentry& c = SentryAt(squad, "C");
+  const Sentry& d = SentryAt(squad, "D");
+  EXPECT_NE(c.loadout, shared);
+  EXPECT_EQ(c.loadout->damage, 4);
+  EXPECT_EQ(c.loadout->next, shared->next);
+  EXPECT_NE(d.loadout, shared);
+  EXPECT_NE(d.loadout->next, shared->next);
+  EXPECT_EQ(d.loadout->next->damage, 1);
+}
+
 TEST_F(DataFilesTest, TableEntriesAreResourcesThatLoadOnceAndMayFormACycle) {
   WriteAsset("t/kit.yaml", R"(
 defaults: {type: Loadout}
@@ -176,24 +202,31 @@ TEST_F(DataFilesTest, BrokenStructureNamesItsFileAndLine) {
 
 TEST_F(DataFilesTest, ReadingAheadParsesWhatTheSceneWillReadAndLeavesItsFaultsToTheLoad) {
   const std::pair<const char*, const char*> files[] = {
-      {"scenes/yard", "children: {Post: {base: t/post}, Spare: {Sentry: {loadout: t/kit/gun}}}"},
+      {"scenes/yard", "children: {Post: {base: t/post}, Spare: {Sentry: {loadout: t/kit/gun}}, Crew: {base: t/crew}}"},
       {"t/post", "{params: {arm: pistol}, Sentry: {lives: 3, loadout: t/arms/$arm, partner: 'template:t/guard'}}"},
       {"t/guard", "Sentry: {lives: 7, onHurt: Sentry.SetLives}"},
       {"t/kit", "entries: {gun: {type: Loadout, damage: 2, next: t/spares/rifle}}"},
       {"t/spares", "entries: {rifle: {type: Loadout, damage: 9}}"},
       {"t/arms/pistol", "{type: Loadout, damage: 5}"},
+      // A table that a parameter completes the path into.
+      {"t/crew", "{params: {rank: chief}, Sentry: {loadout: t/ranks/$rank}}"},
+      {"t/ranks", "entries: {chief: {type: Loadout, damage: 8}}"},
   };
   for (const auto& [path, text] : files) WriteAsset(fmt::format("{}.yaml", path), text);
   WriteAsset("scenes/broken.yaml", "children: {Post: {base: t/bad}}");
   WriteAsset("t/bad.yaml", "Sentry: {lives: [1");
+  WriteAsset("scenes/orphan.yaml", "children: {Post: {base: t/lost}}");
+  WriteAsset("t/lost.yaml", "base: t/nowhere");
 
   SceneReadAhead yard("yard");
   while (yard.Step(1)) {
   }
   EXPECT_TRUE(yard.Done());
-  EXPECT_EQ(yard.FilesRead(), 6);
-  SceneReadAhead broken("broken");
-  while (broken.Step(1)) {
+  EXPECT_EQ(yard.FilesRead(), 9);
+  for (const char* faulty : {"broken", "orphan"}) {
+    SceneReadAhead readAhead(faulty);
+    while (readAhead.Step(1)) {
+    }
   }
 
   // What was read ahead is not read again: the files' new text goes unseen.
@@ -206,7 +239,44 @@ TEST_F(DataFilesTest, ReadingAheadParsesWhatTheSceneWillReadAndLeavesItsFaultsTo
   const Loadout& spare = *root.GetTransform().Find("Spare")->GetComponent<Sentry>()->loadout;
   EXPECT_EQ(spare.damage, 2);
   EXPECT_EQ(spare.next->damage, 9);
+  EXPECT_EQ(root.GetTransform().Find("Crew")->GetComponent<Sentry>()->loadout->damage, 8);
   EXPECT_THAT([] { SceneLoader::Build("broken"); }, testing::ThrowsMessage<DataError>(HasSubstr("t/bad.yaml:1")));
+  EXPECT_THAT([] { SceneLoader::Build("orphan"); }, testing::ThrowsMessage<DataError>(HasSubstr("no base")));
+}
+
+TEST_F(DataFilesTest, ReadingAheadPreparesTheFilesThatItNamesForTheLoadsThatFollowTheScenesBuild) {
+  // Counts on the worker thread, and outlives the test's body as the worker does.
+  const auto prepared = std::make_shared<std::atomic<int>>(0);
+  Resources::AddPreparer(".note", [prepared](const std::filesystem::path& file) {
+    std::any text = ReadFile(file).value_or("");
+    ++*prepared;
+    return text;
+  });
+  Resources::AddLoader(".note", TypeOf<TextAsset>(), [](const std::filesystem::path& file) {
+    const Ref<TextAsset> note = Resources::Create<TextAsset>();
+    note->text = Resources::Prepared<std::string>(file);
+    return note;
+  });
+  WriteAsset("scenes/desk.yaml", "children: {Board: {Sentry: {note: notes/todo}}, Pad: {base: t/pad, with: {pad: b}}}");
+  WriteAsset("t/pad.yaml", "{params: {pad: a}, Sentry: {note: notes/pads/$pad}}");
+  const char* notes[] = {"notes/todo", "notes/pads/a", "notes/pads/b"};
+  for (const char* note : notes) WriteAsset(fmt::format("{}.note", note), note);
+
+  SceneReadAhead desk("desk");
+  while (desk.Step(1)) {
+  }
+  ASSERT_TRUE(RunUntil([&] { return *prepared == 3; }));
+  for (const char* note : notes) WriteAsset(fmt::format("{}.note", note), "changed");
+  Scenes::Load("desk");
+  RunFrames();
+  EXPECT_EQ(SentryAt(SceneObject::Find("Board"), ".").note->text, "notes/todo");
+  EXPECT_EQ(SentryAt(SceneObject::Find("Pad"), ".").note->text, "notes/pads/b");
+  EXPECT_EQ(*prepared, 3);
+
+  // The folder's other file was prepared for nothing, and is let go once the scene has had its first frame.
+  RunFrames();
+  EXPECT_EQ(Resources::Load<TextAsset>("notes/pads/a")->text, "changed");
+  EXPECT_EQ(*prepared, 4);
 }
 
 TEST_F(DataFilesTest, ABundleMakesItsAssetsOnDemand) {

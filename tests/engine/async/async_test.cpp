@@ -1,5 +1,7 @@
+#include <future>
 #include <thread>
 
+#include "engine/async/worker_thread.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -124,6 +126,31 @@ TEST_F(AsyncTest, ADelayRunsOnRealTime) {
   EXPECT_TRUE(delay.IsPending());
   Wait(0.1);
   EXPECT_TRUE(delay.IsResolved());
+}
+
+TEST(WorkerThreadTest, WhoeverAsksFirstRunsATaskAndItsResultIsHandedOverOnce) {
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
+  std::atomic<bool> busy = false;
+  const auto thread = [] { return std::any(std::this_thread::get_id()); };
+  const auto blocker = std::make_shared<BackgroundTask>([&] {
+    busy = true;
+    released.wait();
+    return thread();
+  });
+  const auto queued = std::make_shared<BackgroundTask>(thread);
+  const auto failing = std::make_shared<BackgroundTask>([]() -> std::any { throw DataError("broken"); });
+
+  WorkerThread worker;
+  for (const auto& task : {blocker, queued, failing}) worker.Queue(task);
+  while (!busy) std::this_thread::yield();
+  // The worker is held in the first task, so the others run here.
+  EXPECT_EQ(std::any_cast<std::thread::id>(queued->Take()), std::this_thread::get_id());
+  EXPECT_FALSE(queued->Take().has_value());
+  EXPECT_THROW(failing->Take(), DataError);
+  EXPECT_THROW(failing->Take(), DataError);
+  release.set_value();
+  EXPECT_NE(std::any_cast<std::thread::id>(blocker->Take()), std::this_thread::get_id());
 }
 
 }  // namespace

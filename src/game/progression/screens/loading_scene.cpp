@@ -24,9 +24,9 @@ constexpr float kHoldSeconds = 0.5f;
 constexpr float kFillSeconds = 2;
 constexpr int kHighestPercent = 99;
 constexpr int kGameScene = 1;
-/// Parsed in each frame of the fill, so that the frame that builds the game scene parses little. The scene names about
-/// 200, and a fill at 60 frames a second has 120 frames.
-constexpr int kReadAheadFiles = 3;
+/// Read in each frame of the fill, so that the frame that builds the game scene reads little. The scene names about
+/// 400, each parsed and then resolved, and a fill at 60 frames a second has 120 frames.
+constexpr int kReadAheadFiles = 7;
 
 }  // namespace
 
