@@ -37,6 +37,8 @@ class JSONObject final : public JSONNode {
   bool GetBool(std::string_view key, bool defaultValue) { return Has(key) ? Get(key).ToBool() : defaultValue; }
   JSONView<std::string> Keys() const { return JSONView<std::string>(*this); }
   JSONView<JSONMember> GetEnumerator() const { return JSONView<JSONMember>(*this); }
+  /// The members in place, names not copied; a removed member leaves a freed position without a node.
+  const JSONMemberMap& Members() const { return m_Dict; }
 
   void WriteToStringBuilder(std::string& stringBuilder, int aIndent, int aIndentInc,
                             JSON_TEXTMODE aMode) const override;

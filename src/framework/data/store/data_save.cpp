@@ -16,7 +16,6 @@ namespace DataCache = DevTools::Cache::DataCache;
 
 constexpr char CACHE_KEY[] = "data_save_key";
 constexpr char CACHE_USER_KEY[] = "user_data";
-constexpr char PUSH_URL[] = "/custom_user_data/send";
 constexpr char PULL_URL[] = "/custom_user_data/get";
 constexpr char kValuesMember[] = "custom_user_data";
 
@@ -54,10 +53,13 @@ void DataSave::ClearCache() {
 }
 
 DataSave::Answer DataSave::Push() {
-  ++_Instance()._pushCount;
-  const JSONObjectPtr body = JSONObject::Create();
-  body->Add(kValuesMember, Tools::Extensions::DictionnaryExtensions::ConvertToJSON(_Instance()._cachedData));
-  return DevTools::DataLoader::GetOne<APIResponse>({.route = PUSH_URL, .parameters = body});
+  DataSave& save = _Instance();
+  ++save._pushCount;
+  save.WritePushBody();
+  save._pushQuery.parameters = save._pushBody;
+  Answer answer = DevTools::DataLoader::GetOne<APIResponse>(save._pushQuery);
+  save._pushQuery.parameters = nullptr;
+  return answer;
 }
 
 DataSave::Answer DataSave::Pull() {
@@ -118,6 +120,31 @@ void DataSave::CountSet() {
   Push();
   _currentNbSet = 0;
   _lastPushDateTime = now;
+}
+
+void DataSave::WritePushBody() {
+  // A request adds its own members to the body and may keep it until it is sent; such a body is left to it.
+  if (_pushBody && _pushBody.IsSoleOwner() && _pushBody->Count() == 1 && _pushBody->Has(kValuesMember)) {
+    if (const JSONObjectPtr values = _pushBody->Get(kValuesMember).As<JSONObject>()) {
+      if (RewritePushedValues(*values)) return;
+    }
+  }
+  _pushBody = JSONObject::Create();
+  _pushBody->Add(kValuesMember, Tools::Extensions::DictionnaryExtensions::ConvertToJSON(_cachedData));
+}
+
+/// Only when the values have the same keys in the same order, each a text, as a new body would.
+bool DataSave::RewritePushedValues(JSONObject& values) const {
+  const std::vector<JSONMember>& members = values.Members().Slots();
+  if (members.size() != values.Members().Size() || members.size() != _cachedData.size()) return false;
+  auto member = members.begin();
+  for (const auto& [key, text] : _cachedData) {
+    if (member->first != key || text.empty() || member->second->Tag() != JSONNODE_TYPE::String) return false;
+    ++member;
+  }
+  member = members.begin();
+  for (const auto& entry : _cachedData) (member++)->second->SetValue(entry.second);
+  return true;
 }
 
 void DataSave::ListKey(const std::string& key, bool keepOnLogout) {

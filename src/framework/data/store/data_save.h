@@ -8,6 +8,7 @@
 #include "engine/reflect/type_builder.h"
 #include "engine/runtime/time.h"
 #include "framework/core/json/json_ptr.h"
+#include "framework/data/backoffice/requests/data_loader.h"
 
 namespace Corvana::Services::DevTools::Request {
 class APIResponse;
@@ -28,6 +29,7 @@ class DataSave {
 
   static constexpr int DEFAULT_MAX_TIME_PUSH = 30;  ///< Seconds.
   static constexpr int DEFAULT_MAX_SET_PUSH = 10;
+  static constexpr char PUSH_URL[] = "/custom_user_data/send";
 
   /// Once this has returned, killing the process does not lose the value.
   template <class T>
@@ -104,6 +106,8 @@ class DataSave {
   void Store(const std::string& key, std::string text, bool keepKeysOnLogout);
   void ListKey(const std::string& key, bool keepOnLogout);
   void CountSet();
+  void WritePushBody();
+  bool RewritePushedValues(Libs::JSON::JSONObject& values) const;
 
   engine::OrderedMap<std::string, std::string> _cachedData;  ///< Each value's JSON text.
   std::vector<std::string> _cachedKey;  ///< The keys set in this run, in the order of their first set.
@@ -113,6 +117,9 @@ class DataSave {
   engine::DateTime _lastPushDateTime = engine::Time::LocalNow();
   int _pushCount = 0;
   std::string _cacheKey;  ///< Reused by each set, which comes many times a second for the gold.
+  /// What the last push sent, rewritten by the next one once no request holds it.
+  Libs::JSON::JSONObjectPtr _pushBody;
+  DevTools::DataLoader::Query _pushQuery{.route = PUSH_URL};  ///< Its parameters are set only during a push.
 };
 
 }  // namespace Corvana::Services::CustomUserData

@@ -14,11 +14,12 @@ using engine::Promise;
 
 struct State {
   RequestsPool REQUESTS_POOL;
+  std::exception_ptr refusal = std::make_exception_ptr(engine::Error("OFFLINE SELECTED"));
 };
 
 RequestsPool& Pool() { return engine::Global<State>().REQUESTS_POOL; }
 
-bool MayGoOut(const Query& query) { return query.adminUse || RequestHandler::IsPublicRoute(query.route); }
+using detail::MayGoOut;
 
 bool SkipsLocalData(const Query& query) { return query.adminUse && query.forceReset; }
 
@@ -74,8 +75,12 @@ Promise<JSONArrayPtr> GetJSONArray(const Query& query) {
 
 Promise<bool> FlushRequestsPool(bool isSDKInit) { return Pool().Flush(isSDKInit); }
 
+bool detail::MayGoOut(const Query& query) { return query.adminUse || RequestHandler::IsPublicRoute(query.route); }
+
+const std::exception_ptr& detail::Refusal() { return engine::Global<State>().refusal; }
+
 Promise<JSONArrayPtr> detail::GetInternetArray(const Query& query, bool isList) {
-  if (!MayGoOut(query)) return Promise<JSONArrayPtr>::Rejected(engine::Error("OFFLINE SELECTED"));
+  if (!MayGoOut(query)) return Refused<JSONArrayPtr>();
   return Fetch(query).Then([isList, hasKey = query.dataKey.has_value()](const JSONNodePtr& wanted) {
     if (isList && !hasKey) throw engine::ArgumentError("dataKey should be defined");
     if (isList) return Expect<JSONArray>(wanted, "an array");
@@ -86,7 +91,7 @@ Promise<JSONArrayPtr> detail::GetInternetArray(const Query& query, bool isList) 
 }
 
 Promise<JSONObjectPtr> detail::GetInternetObject(Query query) {
-  if (!MayGoOut(query)) return Promise<JSONObjectPtr>::Rejected(engine::Error("SETUP NO INTERNET"));
+  if (!detail::MayGoOut(query)) return Promise<JSONObjectPtr>::Rejected(engine::Error("SETUP NO INTERNET"));
   query.file.reset();
   return Fetch(query).Then([](const JSONNodePtr& wanted) { return Expect<JSONObject>(wanted, "an object"); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/async/promise.h"
+#include "engine/base/global.h"
 #include "framework/data/backoffice/web/form_file.h"
 #include "framework/data/store/data_cache.h"
 
@@ -55,6 +56,25 @@ engine::Promise<bool> FlushRequestsPool(bool isSDKInit = false);
 
 namespace detail {
 
+bool MayGoOut(const Query& query);
+
+/// The error of a read that may not go out. It is made once, as are the promises that carry it: every tenth save of
+/// the gold offers the saved values, so a refusal comes many times a minute.
+const std::exception_ptr& Refusal();
+
+template <class R>
+struct RefusedPromise {
+  engine::Promise<R> promise = engine::Promise<R>::Rejected(Refusal());
+};
+
+/// Settled, so it is safe to share: a step added to it runs at once and is not kept.
+template <class R>
+const engine::Promise<R>& Refused() {
+  return engine::Global<RefusedPromise<R>>().promise;
+}
+
+bool IsRefusal(const engine::Promise<auto>& promise) { return promise.IsRejected() && promise.GetError() == Refusal(); }
+
 engine::Promise<JSONArrayPtr> GetInternetArray(const Query& query, bool isList);
 engine::Promise<JSONObjectPtr> GetInternetObject(Query query);
 
@@ -82,7 +102,7 @@ void MergeIntoCached(const Query& query, NodeList<T>& fresh) {
 template <class T>
 engine::Promise<NodeList<T>> GetData(const Query& query, bool isList) {
   using Result = engine::Promise<NodeList<T>>;
-  const auto take = [query](const JSONArrayPtr& array) {
+  const auto take = [](const Query& query, const JSONArrayPtr& array) {
     NodeList<T> dataList = *Cache::JSONExtensions::ConvertIntoList<T>(array);
     MergeIntoCached(query, dataList);
     Remember(query, Cache::JSONExtensions::SetIntoJSONArray(dataList));
@@ -91,10 +111,15 @@ engine::Promise<NodeList<T>> GetData(const Query& query, bool isList) {
 
   const Cache::CachedDataPtr entry = EntryFor(query);
   if (entry && entry->IsValid()) return Result::Resolved(*entry->ConvertToList<T>());
-  const Result fresh = GetInternetArray(query, isList).Then(take);
+  // A refused read never runs `take`, so it needs no copy of the query.
+  Result fresh = Refused<NodeList<T>>();
+  if (MayGoOut(query)) {
+    fresh =
+        GetInternetArray(query, isList).Then([query, take](const JSONArrayPtr& array) { return take(query, array); });
+  }
   if (entry) return Result::Resolved(*entry->ConvertToList<T>());
   const auto standIn = StaticTextFor(query).As<Libs::JSON::JSONArray>();
-  return standIn ? Result::Resolved(take(standIn)) : fresh;
+  return standIn ? Result::Resolved(take(query, standIn)) : fresh;
 }
 
 }  // namespace detail
@@ -106,9 +131,9 @@ engine::Promise<NodeList<T>> GetList(const Query& query) {
 
 template <class T>
 engine::Promise<JSONPtr<T>> GetOne(const Query& query) {
-  return detail::GetData<T>(query, /*isList=*/false).Then([](const NodeList<T>& list) {
-    return list.empty() ? JSONPtr<T>() : list.front();
-  });
+  const auto list = detail::GetData<T>(query, /*isList=*/false);
+  if (detail::IsRefusal(list)) return detail::Refused<JSONPtr<T>>();
+  return list.Then([](const NodeList<T>& list) { return list.empty() ? JSONPtr<T>() : list.front(); });
 }
 
 template <class T>
