@@ -17,7 +17,6 @@ set(known_upward
     "runtime/engine.cpp|async"
     "runtime/engine.cpp|scene"
     "async/routine_scheduler.cpp|scene"
-    "storage/file_store.cpp|runtime"
     "scene/references.cpp|assets"
     "scene/scene_loader.cpp|assets"
     "scene/world.cpp|assets"
