@@ -9,15 +9,14 @@ set(engine_parts
     base math reflect storage runtime async net scene assets physics animation audio input render platform ui media
     console "")
 
-# The includes that still point up inside the engine, as "file|part": each is to go, and one that has gone must leave
-# this list too. The engine's start and frame loop drive the world, the routines, the scene loader and the resources.
+# The includes that still point up inside the engine, as "file|part", for the reasons that docs/architecture.md gives. A
+# new one needs as good a reason, and one that has gone must leave this list too.
 set(known_upward
     "runtime/engine.cpp|"
     "runtime/engine.cpp|assets"
     "runtime/engine.cpp|async"
     "runtime/engine.cpp|scene"
     "async/routine_scheduler.cpp|scene"
-    "storage/file_store.cpp|runtime"
     "scene/references.cpp|assets"
     "scene/scene_loader.cpp|assets"
     "scene/world.cpp|assets"

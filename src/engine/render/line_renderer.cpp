@@ -13,11 +13,6 @@ void LineRenderer::Describe(TypeBuilder<LineRenderer>& type) {
   type.Field("flat", &LineRenderer::_flat).Field("worldSpace", &LineRenderer::_worldSpace);
 }
 
-void LineRenderer::SetPoint(size_t index, Vec3 point) {
-  if (index >= _points.size()) _points.resize(index + 1, point);
-  _points[index] = point;
-}
-
 DrawState LineRenderer::State() const {
   DrawState state = Renderer::State();
   state.twoSided = true;

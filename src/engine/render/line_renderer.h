@@ -12,11 +12,7 @@ class LineRenderer final : public Renderer {
  public:
   static void Describe(TypeBuilder<LineRenderer>& type);
 
-  const std::vector<Vec3>& Points() const { return _points; }
   void SetPoints(std::span<const Vec3> points) { _points.assign(points.begin(), points.end()); }
-  /// Makes the line longer when it has no such point.
-  void SetPoint(size_t index, Vec3 point);
-  void SetLoop(bool loop) { _loop = loop; }
 
   DrawState State() const override;
   Extent WorldExtent() override;

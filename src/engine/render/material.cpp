@@ -62,11 +62,6 @@ void Material::SetTextureScale(std::string_view name, Vec2 scale) {
 
 float Material::GetFloat(std::string_view name) const { return Get(floats, name, 0.0f); }
 Vec4 Material::GetVector(std::string_view name) const { return Get(vectors, name, Vec4(0)); }
-Color Material::GetColor(std::string_view name) const { return name == kColor ? color : Get(colors, name, kClear); }
-
-Ref<Texture> Material::GetTexture(std::string_view name) const {
-  return name == kMainTexture ? texture : Get(textures, name, {});
-}
 
 void Material::SetFloat(std::string_view name, float value) { Set(floats, name, value); }
 void Material::SetVector(std::string_view name, Vec4 value) { Set(vectors, name, value); }

@@ -27,16 +27,13 @@ class Material final : public Asset {
 
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
-  Ref<Texture> MainTexture() const { return texture; }
   void SetMainTexture(Ref<Texture> value) { texture = value; }
   /// Only the main texture has a scale: any other name throws `ArgumentError`.
   void SetTextureScale(std::string_view name, Vec2 scale);
 
-  /// The shader's properties. One that was never set reads as zero or as empty.
+  /// The shader's properties. One that was never set reads as zero.
   float GetFloat(std::string_view name) const;
   Vec4 GetVector(std::string_view name) const;
-  Color GetColor(std::string_view name) const;
-  Ref<Texture> GetTexture(std::string_view name) const;
   void SetFloat(std::string_view name, float value);
   void SetVector(std::string_view name, Vec4 value);
   void SetColor(std::string_view name, Color value);

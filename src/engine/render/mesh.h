@@ -24,7 +24,6 @@ class Mesh final : public Asset {
 
   const Geometry& GetGeometry() const { return _geometry; }
   int VertexCount() const { return static_cast<int>(_geometry.vertices.size()); }
-  int TriangleCount() const { return static_cast<int>(_geometry.indices.size() / 3); }
   /// Always up to date.
   const Extent& LocalExtent() const { return _extent; }
 

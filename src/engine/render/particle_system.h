@@ -27,7 +27,6 @@ class ParticleSystem final : public Renderer {
   /// True while it emits or has live particles.
   bool IsPlaying() const { return _emitting || !_particles.empty(); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
-  Color StartColor() const { return GetColor(); }
   void SetStartColor(Color color) { SetColor(color); }
 
   DrawState State() const override;

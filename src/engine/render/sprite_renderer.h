@@ -14,7 +14,6 @@ class SpriteRenderer final : public Renderer {
  public:
   static void Describe(TypeBuilder<SpriteRenderer>& type);
 
-  Ref<Sprite> GetSprite() const { return _sprite; }
   void SetSprite(Ref<Sprite> sprite) { _sprite = sprite; }
 
   DrawState State() const override;

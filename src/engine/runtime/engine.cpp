@@ -12,6 +12,7 @@
 #include "engine/scene/scene_loader.h"
 #include "engine/scene/world.h"
 #include "engine/storage/data_folder.h"
+#include "engine/storage/file_store.h"
 #include "engine/storage/preference_store.h"
 #include "engine/types.h"
 
@@ -46,6 +47,7 @@ Engine::Engine(EngineSetup setup) : _setup(std::move(setup)) {
     Log::SetPrintedLevel(_setup.printedLogLevel);
     Random::SetEntropy(_setup.entropy);
     TypeRegistry::SetCurrent(_setup.types);
+    FileStore::SetFolder(_setup.dataFolder);
     Global<FrameClock>();
     Global<ApplicationState>();
     Global<DataFolderLock>();

@@ -30,7 +30,6 @@ struct LayerMask {
   Node Write() const { return bits; }
 
   friend constexpr LayerMask operator|(LayerMask a, LayerMask b) { return {a.bits | b.bits}; }
-  friend constexpr LayerMask operator~(LayerMask mask) { return {~mask.bits}; }
   friend bool operator==(LayerMask, LayerMask) = default;
 };
 

@@ -2,11 +2,15 @@
 
 #include <sys/stat.h>
 
-#include "engine/runtime/engine.h"
+#include "engine/base/global.h"
 #include "engine/storage/file_descriptor.h"
 
 namespace engine {
 namespace {
+
+struct DataFolder {
+  std::filesystem::path path;
+};
 
 void WriteAndSync(const std::filesystem::path& file, std::string_view bytes, mode_t mode) {
   const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL, mode);
@@ -60,7 +64,9 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std:
   SyncFolderOf(file);
 }
 
-const std::filesystem::path& FileStore::Folder() { return Engine::Current().Setup().dataFolder; }
+void FileStore::SetFolder(std::filesystem::path folder) { Global<DataFolder>().path = std::move(folder); }
+
+const std::filesystem::path& FileStore::Folder() { return Global<DataFolder>().path; }
 
 std::filesystem::path FileStore::PathOf(std::string_view name) {
   const std::filesystem::path relative = std::filesystem::path(name).relative_path().lexically_normal();

@@ -24,6 +24,8 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
 /// would leave the folder throws `ArgumentError`.
 namespace FileStore {
 
+/// The engine hands over its data folder as it starts, before anything is read or written there.
+void SetFolder(std::filesystem::path folder);
 const std::filesystem::path& Folder();
 std::filesystem::path PathOf(std::string_view name);
 
