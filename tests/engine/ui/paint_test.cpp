@@ -1,6 +1,7 @@
 #include "engine/base/global.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -170,6 +171,22 @@ TEST_F(PaintTest, TheWholeKitIsOneDrawCallAndOnlyAForeignTextureBreaksIt) {
   EXPECT_EQ(Paint().Batches().size(), 2u);
   DestroyImmediate(frame);
   EXPECT_EQ(Paint().Batches().size(), 1u);
+}
+
+TEST_F(PaintTest, APictureLargerThanHalfTheAtlasIsDrawnFromItsOwnTexture) {
+  constexpr auto kPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="64">
+    <rect width="{0}" height="64" fill="#fff"/></svg>)";
+  const int half = Global<Atlas>().GetTexture()->Width() / 2;
+  WriteAsset("ui/wide.svg", fmt::format(kPicture, half + 1));
+  WriteAsset("ui/half.svg", fmt::format(kPicture, half));
+  Show(
+      "Wide: {rect: {size: [500, 64], position: [0, 100]}, Image: {sprite: ui/wide}}, "
+      "Half: {rect: {size: [500, 64], position: [0, -100]}, Image: {sprite: ui/half}}");
+  const DrawList& list = Paint();
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[0].texture, Resources::Load<Sprite>("ui/wide")->GetTexture());
+  EXPECT_EQ(list.Batches()[1].texture, Global<Atlas>().GetTexture());
+  for (const float y : {100, -100}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit)) << y;
 }
 
 TEST_F(PaintTest, AMeshIsBuiltOnlyWhenItIsDrawnInViewAndHasChanged) {
