@@ -162,6 +162,8 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 
 std::optional<Node> Resources::LoadData(std::string_view path) { return Current()._library->Load(path); }
 
+void Resources::EndFrame() { _library->ForgetResolved(); }
+
 std::vector<std::string> Resources::ReadAhead(std::string_view path) {
   const auto hasData = [](std::string_view named) { return FindFile(fmt::format("{}.yaml", named)).has_value(); };
   std::vector<std::string> paths;

@@ -95,6 +95,8 @@ class Resources {
   void Remember(std::string_view path, Asset& asset);
   void Fill(Asset& asset, Node node);
 
+  /// At the end of each frame: what was loaded in it no longer needs the data it was built from.
+  void EndFrame();
   /// Gives up an asset that is being destroyed.
   std::unique_ptr<Asset> Release(Asset& asset);
   void Clear();

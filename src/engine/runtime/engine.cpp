@@ -137,6 +137,7 @@ void Engine::RunFrame() {
   RunSystems(&System::OnDraw);
   routines.Resume(RoutinePhase::EndOfFrame);
   world.EndFrame();
+  Global<Resources>().EndFrame();
   _lastFrameWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 
