@@ -16,7 +16,7 @@ constexpr int kFadeOutMilliseconds = 60;
 /// Leaves room for a few sounds to peak together.
 constexpr float kHeadroom = 0.75f;
 constexpr int kAllChannels = -1;
-constexpr int kForEver = -1;
+constexpr int kForEver = -1, kOnce = 0;
 /// Seconds. A clip this long is music: decoded whole it would take 10 MB a minute.
 constexpr float kStreamedLength = 10;
 
@@ -63,7 +63,7 @@ void Mixer::Start(AudioSource& source) {
     // Starting while the last one fades out would wait for the fade.
     if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
     Mix_VolumeMusic(VolumeOf(source));
-    if (Mix_PlayMusic(stream, source.Loop() ? kForEver : 1) == 0) _streamSource = source;
+    if (Mix_PlayMusic(stream, source.Loop() ? kForEver : kOnce) == 0) _streamSource = source;
     return;
   }
   Mix_Chunk* samples = SamplesOf(clip.File());
