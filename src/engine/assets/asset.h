@@ -26,6 +26,7 @@ class Asset : public Object {
 
   std::string _name;
   std::string _path;
+  bool _letGoWhenUnused = false;  ///< Made by a file loader that frees what no live object uses.
 };
 
 }  // namespace engine

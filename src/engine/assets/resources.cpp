@@ -2,10 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/assets/data_library.h"
 #include "engine/assets/template.h"
 #include "engine/base/errors.h"
 #include "engine/runtime/engine.h"
+#include "engine/scene/copy_map.h"
 #include "engine/scene/tree_builder.h"
 
 namespace engine {
@@ -47,7 +50,12 @@ Ref<Object> Resources::Load(std::string_view path, const Type& type) {
   for (const Loader& loader : self._loaders) {
     if (!loader.type->IsA(type)) continue;
     if (const auto file = FindFile(std::string(path) + loader.extension)) {
+      const std::size_t before = self._assets.size();
       const Ref<Asset> asset = loader.load(*file);
+      // A sprite's loader makes its texture too: both belong to the file.
+      if (loader.unused == WhenUnused::LetGo) {
+        for (std::size_t i = before; i < self._assets.size(); ++i) self._assets[i]->_letGoWhenUnused = true;
+      }
       self.Remember(path, *asset);
       return asset;
     }
@@ -162,7 +170,34 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 
 std::optional<Node> Resources::LoadData(std::string_view path) { return Current()._library->Load(path); }
 
-void Resources::EndFrame() { _library->ForgetResolved(); }
+void Resources::ForgetResolved() { _library->ForgetResolved(); }
+
+void Resources::LetGoOfUnused(std::vector<const Object*> reached) {
+  const CopyMap noting = CopyMap::Noting(reached);
+  const auto fieldsOf = [&](Asset& asset) { asset.GetType().Remap(dynamic_cast<void*>(&asset), noting); };
+  for (const auto& asset : _assets) {
+    if (!asset->_letGoWhenUnused) fieldsOf(*asset);
+  }
+  std::unordered_set<const Object*> used;
+  while (!reached.empty()) {
+    const Object* object = reached.back();
+    reached.pop_back();
+    if (!used.insert(object).second) continue;
+    if (const auto* asset = dynamic_cast<const Asset*>(object); asset && asset->_letGoWhenUnused) {
+      fieldsOf(const_cast<Asset&>(*asset));
+    }
+  }
+
+  std::vector<RefBase> unused;
+  for (const auto& asset : _assets) {
+    if (asset->_letGoWhenUnused && !used.contains(asset.get())) unused.emplace_back(asset.get());
+  }
+  for (const RefBase& asset : unused) DestroyImmediate(asset);
+  if (!unused.empty()) {
+    std::erase_if(_byPath,
+                  [](const auto& entry) { return std::ranges::none_of(entry.second, &RefBase::operator bool); });
+  }
+}
 
 std::vector<std::string> Resources::ReadAhead(std::string_view path) {
   const auto hasData = [](std::string_view named) { return FindFile(fmt::format("{}.yaml", named)).has_value(); };
@@ -198,8 +233,8 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path) 
   return std::nullopt;
 }
 
-void Resources::AddLoader(std::string extension, const Type& type, FileLoader loader) {
-  Current()._loaders.push_back({std::move(extension), &type, std::move(loader)});
+void Resources::AddLoader(std::string extension, const Type& type, FileLoader loader, WhenUnused unused) {
+  Current()._loaders.push_back({std::move(extension), &type, std::move(loader), unused});
 }
 
 std::unique_ptr<Asset> Resources::Release(Asset& asset) {

@@ -23,6 +23,9 @@ class Resources {
   /// Makes the asset of a file that is not YAML, with `Create`.
   using FileLoader = std::function<Ref<Asset>(const std::filesystem::path& file)>;
 
+  /// What becomes of the assets that a file loader made once no live object or kept asset refers to them any more.
+  enum class WhenUnused { Keep, LetGo };
+
   /// The asset as a `T`; for a scene object or a component type, that part of the template's root. Empty when there is
   /// no such resource or it is not a `T`. Throws `DataError` when it is broken.
   template <class T>
@@ -73,8 +76,11 @@ class Resources {
   /// The file at a path with its extension, in the first asset folder that has it.
   static std::optional<std::filesystem::path> FindFile(std::string_view path);
 
-  /// `extension` has its dot. One extension may have loaders for several types: the first that fits is used.
-  static void AddLoader(std::string extension, const Type& type, FileLoader loader);
+  /// `extension` has its dot. One extension may have loaders for several types: the first that fits is used. With
+  /// `LetGo`, what the loader makes is destroyed when a scene replaces the others and nothing refers to it any more; a
+  /// later load reads the file again.
+  static void AddLoader(std::string extension, const Type& type, FileLoader loader,
+                        WhenUnused unused = WhenUnused::Keep);
 
   Resources();
   ~Resources();
@@ -87,6 +93,7 @@ class Resources {
     std::string extension;
     const Type* type;
     FileLoader load;
+    WhenUnused unused;
   };
 
   static Resources& Current();
@@ -95,8 +102,12 @@ class Resources {
   void Remember(std::string_view path, Asset& asset);
   void Fill(Asset& asset, Node node);
 
-  /// At the end of each frame: what was loaded in it no longer needs the data it was built from.
-  void EndFrame();
+  /// At the end of a frame in which no scene is being loaded: what was loaded no longer needs the data it was built
+  /// from.
+  void ForgetResolved();
+  /// Destroys the assets of `LetGo` loaders that neither `reached`, the objects that live objects refer to, nor the
+  /// other assets refer to, directly or through each other.
+  void LetGoOfUnused(std::vector<const Object*> reached);
   /// Gives up an asset that is being destroyed.
   std::unique_ptr<Asset> Release(Asset& asset);
   void Clear();

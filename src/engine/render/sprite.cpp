@@ -51,9 +51,11 @@ Rect Sprite::UvRect() const {
 void AddPictureLoaders() {
   using Path = const std::filesystem::path&;
   for (const char* extension : {".svg", ".png", ".jpg"}) {
-    Resources::AddLoader(extension, TypeOf<Sprite>(),
-                         [](Path file) { return Sprite::Create(LoadTexture(file, false)); });
-    Resources::AddLoader(extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); });
+    Resources::AddLoader(
+        extension, TypeOf<Sprite>(), [](Path file) { return Sprite::Create(LoadTexture(file, false)); },
+        Resources::WhenUnused::LetGo);
+    Resources::AddLoader(
+        extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); }, Resources::WhenUnused::LetGo);
   }
 }
 

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/scene/bound_event.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "support/engine_test.h"
 
@@ -207,6 +210,24 @@ TEST_F(DataFilesTest, ReadingAheadParsesWhatTheSceneWillReadAndLeavesItsFaultsTo
   EXPECT_EQ(spare.damage, 2);
   EXPECT_EQ(spare.next->damage, 9);
   EXPECT_THAT([] { SceneLoader::Build("broken"); }, testing::ThrowsMessage<DataError>(HasSubstr("t/bad.yaml:1")));
+}
+
+TEST_F(DataFilesTest, ResolvedDataIsKeptWhileAReadAheadLivesOrASceneLoadWaits) {
+  WriteAsset("scenes/yard.yaml", "children: {}");
+  SceneLoader& loader = Global<SceneLoader>();
+  EXPECT_FALSE(loader.IsLoading());
+  {
+    const SceneReadAhead first("yard");
+    const SceneReadAhead second("yard");
+  }
+  EXPECT_FALSE(loader.IsLoading());
+  std::optional<SceneReadAhead> reading(std::in_place, "yard");
+  EXPECT_TRUE(loader.IsLoading());
+  Scenes::Load("yard");
+  reading.reset();
+  EXPECT_TRUE(loader.IsLoading());
+  RunFrames(1);
+  EXPECT_FALSE(loader.IsLoading());
 }
 
 TEST_F(DataFilesTest, ABundleMakesItsAssetsOnDemand) {

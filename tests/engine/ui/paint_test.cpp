@@ -1,6 +1,7 @@
 #include "engine/base/global.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
@@ -232,6 +233,56 @@ TEST_F(PaintTest, AGrownAtlasReturnsToItsFirstSideForTheNextScene) {
   Paint();
   EXPECT_EQ(atlas.GetTexture()->Width(), side);
   for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
+}
+
+TEST_F(PaintTest, AReplacedScenesPicturesGoOnceNothingAliveUsesThemAndTheOthersStillDraw) {
+  constexpr auto kPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="64">
+    <rect width="{0}" height="64" fill="#fff"/></svg>)";
+  const int wide = Global<Atlas>().GetTexture()->Width() / 2 + 1;
+  for (const char* name : {"old", "shared", "held", "spare"})
+    WriteAsset(fmt::format("ui/{}.svg", name), fmt::format(kPicture, wide));
+  constexpr auto kScene =
+      "children: {{Screen: {{rect: {{}}, Canvas: {{referenceSize: [540, 960]}}, children: {{{}}}}}}}";
+  WriteAsset("scenes/first.yaml", fmt::format(kScene,
+                                              "Old: {rect: {size: [500, 64], position: [0, 100]}, "
+                                              "Image: {sprite: ui/old}}, Shared: {rect: {size: [500, 64]}, "
+                                              "Image: {sprite: ui/shared}}"));
+  WriteAsset("scenes/second.yaml",
+             fmt::format(kScene, "Shared: {rect: {size: [500, 64]}, Image: {sprite: ui/shared}}"));
+  WriteAsset("scenes/extra.yaml", "children: {Empty: {}}");
+
+  Scenes::Load("first");
+  RunFrames();
+  const Ref<Sprite> old = Resources::Load<Sprite>("ui/old");
+  const Ref<Texture> oldTexture = old->GetTexture();
+  const Ref<Sprite> shared = Resources::Load<Sprite>("ui/shared");
+  // Pictures that an asset or a kept object holds outlive the scene that loaded them.
+  const Ref<Material> material = Resources::Create<Material>();
+  material->texture = Resources::Load<Texture>("ui/held");
+  KeepAcrossScenes(*Spawn("{rect: {}, Image: {sprite: ui/spare}}"));
+  const Ref<Sprite> spare = Resources::Load<Sprite>("ui/spare");
+
+  // An additive load replaces nothing, so it lets nothing go.
+  Scenes::Load("extra", LoadMode::Additive);
+  RunFrames();
+  EXPECT_TRUE(old && oldTexture);
+
+  Scenes::Load("second");
+  RunFrames();
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(oldTexture);
+  ASSERT_TRUE(shared && shared->GetTexture());
+  EXPECT_TRUE(material->texture);
+  EXPECT_TRUE(spare && spare->GetTexture());
+  const DrawList& list = Paint();
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(list.Batches()[0].texture, shared->GetTexture());
+  EXPECT_THAT(Pixel({0, 0}), IsNear(kLit));
+
+  // What went is read again from its file when it is next wanted.
+  const Ref<Sprite> again = Resources::Load<Sprite>("ui/old");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Size(), Vec2(wide, 64));
 }
 
 TEST_F(PaintTest, AWorldCanvasIsDrawnInTheSceneAndCanFaceTheCamera) {
