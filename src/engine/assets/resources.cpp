@@ -50,13 +50,10 @@ Ref<Object> Resources::Load(std::string_view path, const Type& type) {
   for (const Loader& loader : self._loaders) {
     if (!loader.type->IsA(type)) continue;
     if (const auto file = FindFile(std::string(path) + loader.extension)) {
-      const std::size_t before = self._assets.size();
+      const std::size_t firstMade = self._assets.size();
       const Ref<Asset> asset = loader.load(*file);
-      // A sprite's loader makes its texture too: both belong to the file.
-      if (loader.unused == WhenUnused::LetGo) {
-        for (std::size_t i = before; i < self._assets.size(); ++i) self._assets[i]->_letGoWhenUnused = true;
-      }
       self.Remember(path, *asset);
+      self.MayLetGo(*asset, firstMade);
       return asset;
     }
   }
@@ -73,9 +70,11 @@ Ref<Object> Resources::LoadFromData(std::string_view path, const Node& node, con
   }
 
   // Known by its path before it is read, so that assets may refer to each other.
+  const std::size_t firstMade = _assets.size();
   Asset& asset = Create(type, {});
   Remember(path, asset);
   Fill(asset, node);
+  MayLetGo(asset, firstMade);
   return PartOf(asset, wanted);
 }
 
@@ -85,6 +84,14 @@ void Resources::Remember(std::string_view path, Asset& asset) {
   std::vector<Ref<Asset>>& known = _byPath[asset._path];
   std::erase(known, nullptr);
   known.push_back(asset);
+}
+
+void Resources::MayLetGo(Asset& resource, std::size_t firstMade) {
+  if (std::ranges::none_of(_letGo, [&](const Type* type) { return type->Accepts(resource); })) return;
+  // A picture file's sprite comes with its texture, and a drawn picture with its render texture: both are its own.
+  for (std::size_t i = firstMade; i < _assets.size(); ++i) {
+    if (_assets[i].get() == &resource || _assets[i]->_path.empty()) _assets[i]->_letGoWhenUnused = true;
+  }
 }
 
 void Resources::Fill(Asset& asset, Node node) {
@@ -233,9 +240,11 @@ std::optional<std::filesystem::path> Resources::FindFile(std::string_view path) 
   return std::nullopt;
 }
 
-void Resources::AddLoader(std::string extension, const Type& type, FileLoader loader, WhenUnused unused) {
-  Current()._loaders.push_back({std::move(extension), &type, std::move(loader), unused});
+void Resources::AddLoader(std::string extension, const Type& type, FileLoader loader) {
+  Current()._loaders.push_back({std::move(extension), &type, std::move(loader)});
 }
+
+void Resources::LetGoWhenUnused(const Type& type) { Current()._letGo.push_back(&type); }
 
 std::unique_ptr<Asset> Resources::Release(Asset& asset) {
   // Short-lived assets are the newest.

@@ -23,9 +23,6 @@ class Resources {
   /// Makes the asset of a file that is not YAML, with `Create`.
   using FileLoader = std::function<Ref<Asset>(const std::filesystem::path& file)>;
 
-  /// What becomes of the assets that a file loader made once no live object or kept asset refers to them any more.
-  enum class WhenUnused { Keep, LetGo };
-
   /// The asset as a `T`; for a scene object or a component type, that part of the template's root. Empty when there is
   /// no such resource or it is not a `T`. Throws `DataError` when it is broken.
   template <class T>
@@ -76,11 +73,12 @@ class Resources {
   /// The file at a path with its extension, in the first asset folder that has it.
   static std::optional<std::filesystem::path> FindFile(std::string_view path);
 
-  /// `extension` has its dot. One extension may have loaders for several types: the first that fits is used. With
-  /// `LetGo`, what the loader makes is destroyed when a scene replaces the others and nothing refers to it any more; a
-  /// later load reads the file again.
-  static void AddLoader(std::string extension, const Type& type, FileLoader loader,
-                        WhenUnused unused = WhenUnused::Keep);
+  /// `extension` has its dot. One extension may have loaders for several types: the first that fits is used.
+  static void AddLoader(std::string extension, const Type& type, FileLoader loader);
+
+  /// A resource of this type, loaded by its path, is destroyed with what its load made in memory when a scene replaces
+  /// the others and no live object or other asset refers to them any more; a later load reads it again.
+  static void LetGoWhenUnused(const Type& type);
 
   Resources();
   ~Resources();
@@ -93,20 +91,21 @@ class Resources {
     std::string extension;
     const Type* type;
     FileLoader load;
-    WhenUnused unused;
   };
 
   static Resources& Current();
   static Asset& CopyAsset(Asset& original);
   Ref<Object> LoadFromData(std::string_view path, const Node& node, const Type& wanted);
   void Remember(std::string_view path, Asset& asset);
+  /// Marks a resource that may be let go, with the assets without a path that were made since `firstMade` for it.
+  void MayLetGo(Asset& resource, std::size_t firstMade);
   void Fill(Asset& asset, Node node);
 
   /// At the end of a frame in which no scene is being loaded: what was loaded no longer needs the data it was built
   /// from.
   void ForgetResolved();
-  /// Destroys the assets of `LetGo` loaders that neither `reached`, the objects that live objects refer to, nor the
-  /// other assets refer to, directly or through each other.
+  /// Destroys the resources of `LetGoWhenUnused` types, and what they made, that neither `reached`, the objects that
+  /// live objects refer to, nor the other assets refer to, directly or through each other.
   void LetGoOfUnused(std::vector<const Object*> reached);
   /// Gives up an asset that is being destroyed.
   std::unique_ptr<Asset> Release(Asset& asset);
@@ -114,6 +113,7 @@ class Resources {
 
   std::unique_ptr<DataLibrary> _library;
   std::vector<Loader> _loaders;
+  std::vector<const Type*> _letGo;
   std::vector<std::unique_ptr<Asset>> _assets;
   std::unordered_map<std::string, std::vector<Ref<Asset>>, TextHash, std::equal_to<>> _byPath;
 };

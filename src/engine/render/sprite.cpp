@@ -51,12 +51,13 @@ Rect Sprite::UvRect() const {
 void AddPictureLoaders() {
   using Path = const std::filesystem::path&;
   for (const char* extension : {".svg", ".png", ".jpg"}) {
-    Resources::AddLoader(
-        extension, TypeOf<Sprite>(), [](Path file) { return Sprite::Create(LoadTexture(file, false)); },
-        Resources::WhenUnused::LetGo);
-    Resources::AddLoader(
-        extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); }, Resources::WhenUnused::LetGo);
+    Resources::AddLoader(extension, TypeOf<Sprite>(),
+                         [](Path file) { return Sprite::Create(LoadTexture(file, false)); });
+    Resources::AddLoader(extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); });
   }
+  // Pictures are the bulk of what a scene loads for itself alone.
+  Resources::LetGoWhenUnused(TypeOf<Sprite>());
+  Resources::LetGoWhenUnused(TypeOf<Texture>());
 }
 
 }  // namespace engine

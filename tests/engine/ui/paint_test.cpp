@@ -239,14 +239,16 @@ TEST_F(PaintTest, AReplacedScenesPicturesGoOnceNothingAliveUsesThemAndTheOthersS
   constexpr auto kPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="64">
     <rect width="{0}" height="64" fill="#fff"/></svg>)";
   const int wide = Global<Atlas>().GetTexture()->Width() / 2 + 1;
-  for (const char* name : {"old", "shared", "held", "spare"})
+  for (const char* name : {"old", "cut", "shared", "held", "spare"})
     WriteAsset(fmt::format("ui/{}.svg", name), fmt::format(kPicture, wide));
   constexpr auto kScene =
       "children: {{Screen: {{rect: {{}}, Canvas: {{referenceSize: [540, 960]}}, children: {{{}}}}}}}";
   WriteAsset("scenes/first.yaml", fmt::format(kScene,
                                               "Old: {rect: {size: [500, 64], position: [0, 100]}, "
                                               "Image: {sprite: ui/old}}, Shared: {rect: {size: [500, 64]}, "
-                                              "Image: {sprite: ui/shared}}"));
+                                              "Image: {sprite: ui/shared}}, Cut: {Image: {sprite: ui/part}}"));
+  // A sprite of a data file goes like one of a picture file, and so does the texture that only it used.
+  WriteAsset("ui/part.yaml", "{type: Sprite, texture: ui/cut, rect: [0, 0, 4, 4]}");
   WriteAsset("scenes/second.yaml",
              fmt::format(kScene, "Shared: {rect: {size: [500, 64]}, Image: {sprite: ui/shared}}"));
   WriteAsset("scenes/extra.yaml", "children: {Empty: {}}");
@@ -256,6 +258,8 @@ TEST_F(PaintTest, AReplacedScenesPicturesGoOnceNothingAliveUsesThemAndTheOthersS
   const Ref<Sprite> old = Resources::Load<Sprite>("ui/old");
   const Ref<Texture> oldTexture = old->GetTexture();
   const Ref<Sprite> shared = Resources::Load<Sprite>("ui/shared");
+  const Ref<Sprite> part = Resources::Load<Sprite>("ui/part");
+  const Ref<Texture> partTexture = part->GetTexture();
   // Pictures that an asset or a kept object holds outlive the scene that loaded them.
   const Ref<Material> material = Resources::Create<Material>();
   material->texture = Resources::Load<Texture>("ui/held");
@@ -271,6 +275,8 @@ TEST_F(PaintTest, AReplacedScenesPicturesGoOnceNothingAliveUsesThemAndTheOthersS
   RunFrames();
   EXPECT_FALSE(old);
   EXPECT_FALSE(oldTexture);
+  EXPECT_FALSE(part);
+  EXPECT_FALSE(partTexture);
   ASSERT_TRUE(shared && shared->GetTexture());
   EXPECT_TRUE(material->texture);
   EXPECT_TRUE(spare && spare->GetTexture());
