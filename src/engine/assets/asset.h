@@ -26,6 +26,7 @@ class Asset : public Object {
 
   std::string _name;
   std::string _path;
+  bool _letGoWhenUnused = false;  ///< Loaded by path as a type that goes once unused, or made in memory by such a load.
 };
 
 }  // namespace engine

@@ -163,11 +163,17 @@ Node DataLibrary::Instantiate(Source& source, const Node& arguments) {
   try {
     const Node resolved = Resolve(body.IsNull() ? defaults : Merge(&defaults, body));
     source.resolving = false;
+    _holdsResolved = true;
     return source.resolvedByArguments[key] = resolved;
   } catch (...) {
     source.resolving = false;
     throw;
   }
+}
+
+void DataLibrary::ForgetResolved() {
+  if (!std::exchange(_holdsResolved, false)) return;
+  for (auto& [path, source] : _sources) source.resolvedByArguments.clear();
 }
 
 Node DataLibrary::Resolve(const Node& node) {

@@ -30,6 +30,11 @@ class DataLibrary {
   /// Merges the bases that an expanded node names.
   Node Resolve(const Node& node);
 
+  /// Lets go of the data resolved so far; the files stay parsed. Within a frame, what is resolved spares a scene's
+  /// build resolving a base again for each file that names it. Kept for good, it would take over twice what the parsed
+  /// files take.
+  void ForgetResolved();
+
  private:
   /// A file or a table entry as it was written.
   struct Source {
@@ -49,6 +54,7 @@ class DataLibrary {
 
   std::map<std::string, Source, std::less<>> _sources;
   std::map<std::string, std::vector<std::string>, std::less<>> _tables;
+  bool _holdsResolved = false;
 };
 
 }  // namespace engine

@@ -2,11 +2,14 @@
 
 #include <fmt/format.h>
 
+#include <unordered_set>
+
 #include "engine/assets/data_library.h"
 #include "engine/assets/template.h"
 #include "engine/async/worker_thread.h"
 #include "engine/base/errors.h"
 #include "engine/runtime/engine.h"
+#include "engine/scene/copy_map.h"
 #include "engine/scene/tree_builder.h"
 
 namespace engine {
@@ -48,8 +51,10 @@ Ref<Object> Resources::Load(std::string_view path, const Type& type) {
   for (const Loader& loader : self._loaders) {
     if (!loader.type->IsA(type)) continue;
     if (const auto file = FindFile(std::string(path) + loader.extension)) {
+      const std::size_t firstMade = self._assets.size();
       const Ref<Asset> asset = loader.load(*file);
       self.Remember(path, *asset);
+      self.MayLetGo(*asset, firstMade);
       return asset;
     }
   }
@@ -66,9 +71,11 @@ Ref<Object> Resources::LoadFromData(std::string_view path, const Node& node, con
   }
 
   // Known by its path before it is read, so that assets may refer to each other.
+  const std::size_t firstMade = _assets.size();
   Asset& asset = Create(type, {});
   Remember(path, asset);
   Fill(asset, node);
+  MayLetGo(asset, firstMade);
   return PartOf(asset, wanted);
 }
 
@@ -78,6 +85,14 @@ void Resources::Remember(std::string_view path, Asset& asset) {
   std::vector<Ref<Asset>>& known = _byPath[asset._path];
   std::erase(known, nullptr);
   known.push_back(asset);
+}
+
+void Resources::MayLetGo(Asset& resource, std::size_t firstMade) {
+  if (std::ranges::none_of(_letGo, [&](const Type* type) { return type->Accepts(resource); })) return;
+  // A picture file's sprite comes with its texture, and a drawn picture with its render texture: both are its own.
+  for (std::size_t i = firstMade; i < _assets.size(); ++i) {
+    if (_assets[i].get() == &resource || _assets[i]->_path.empty()) _assets[i]->_letGoWhenUnused = true;
+  }
 }
 
 void Resources::Fill(Asset& asset, Node node) {
@@ -174,6 +189,35 @@ std::vector<std::string> Resources::List(std::string_view folder) {
 
 std::optional<Node> Resources::LoadData(std::string_view path) { return Current()._library->Load(path); }
 
+void Resources::ForgetResolved() { _library->ForgetResolved(); }
+
+void Resources::LetGoOfUnused(std::vector<const Object*> reached) {
+  const CopyMap noting = CopyMap::Noting(reached);
+  const auto fieldsOf = [&](Asset& asset) { asset.GetType().Remap(dynamic_cast<void*>(&asset), noting); };
+  for (const auto& asset : _assets) {
+    if (!asset->_letGoWhenUnused) fieldsOf(*asset);
+  }
+  std::unordered_set<const Object*> used;
+  while (!reached.empty()) {
+    const Object* object = reached.back();
+    reached.pop_back();
+    if (!used.insert(object).second) continue;
+    if (const auto* asset = dynamic_cast<const Asset*>(object); asset && asset->_letGoWhenUnused) {
+      fieldsOf(const_cast<Asset&>(*asset));
+    }
+  }
+
+  std::vector<RefBase> unused;
+  for (const auto& asset : _assets) {
+    if (asset->_letGoWhenUnused && !used.contains(asset.get())) unused.emplace_back(asset.get());
+  }
+  for (const RefBase& asset : unused) DestroyImmediate(asset);
+  if (!unused.empty()) {
+    std::erase_if(_byPath,
+                  [](const auto& entry) { return std::ranges::none_of(entry.second, &RefBase::operator bool); });
+  }
+}
+
 std::vector<std::string> Resources::ReadAhead(std::string_view path) {
   Resources& self = Current();
   const auto hasData = [](std::string_view named) { return FindFile(fmt::format("{}.yaml", named)).has_value(); };
@@ -269,6 +313,8 @@ void Resources::StartPreparing(std::string_view path, const std::filesystem::pat
   if (!_worker) _worker = std::make_unique<WorkerThread>();
   _worker->Queue(place->second);
 }
+
+void Resources::LetGoWhenUnused(const Type& type) { Current()._letGo.push_back(&type); }
 
 std::unique_ptr<Asset> Resources::Release(Asset& asset) {
   // Short-lived assets are the newest.

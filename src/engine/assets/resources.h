@@ -103,6 +103,10 @@ class Resources {
   /// Drops what was prepared and not taken.
   static void DropPrepared();
 
+  /// A resource of this type, loaded by its path, is destroyed with what its load made in memory when a scene replaces
+  /// the others and no live object or other asset refers to them any more; a later load reads it again.
+  static void LetGoWhenUnused(const Type& type);
+
   Resources();
   ~Resources();
 
@@ -124,14 +128,23 @@ class Resources {
   void StartPreparing(std::string_view path, const std::filesystem::path& file);
   Ref<Object> LoadFromData(std::string_view path, const Node& node, const Type& wanted);
   void Remember(std::string_view path, Asset& asset);
+  /// Marks a resource that may be let go, with the assets without a path that were made since `firstMade` for it.
+  void MayLetGo(Asset& resource, std::size_t firstMade);
   void Fill(Asset& asset, Node node);
 
+  /// At the end of a frame in which no scene is being loaded: what was loaded no longer needs the data it was built
+  /// from.
+  void ForgetResolved();
+  /// Destroys the resources of `LetGoWhenUnused` types, and what they made, that neither `reached`, the objects that
+  /// live objects refer to, nor the other assets refer to, directly or through each other.
+  void LetGoOfUnused(std::vector<const Object*> reached);
   /// Gives up an asset that is being destroyed.
   std::unique_ptr<Asset> Release(Asset& asset);
   void Clear();
 
   std::unique_ptr<DataLibrary> _library;
   std::vector<Loader> _loaders;
+  std::vector<const Type*> _letGo;
   std::vector<std::unique_ptr<Asset>> _assets;
   std::unordered_map<std::string, std::vector<Ref<Asset>>, TextHash, std::equal_to<>> _byPath;
   std::map<std::string, FilePreparer, std::less<>> _preparers;                 ///< By extension.

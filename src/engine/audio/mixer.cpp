@@ -16,6 +16,9 @@ constexpr int kFadeOutMilliseconds = 60;
 /// Leaves room for a few sounds to peak together.
 constexpr float kHeadroom = 0.75f;
 constexpr int kAllChannels = -1;
+constexpr int kForEver = -1, kOnce = 0;
+/// Seconds. A clip this long is music: decoded whole it would take 10 MB a minute.
+constexpr float kStreamedLength = 10;
 
 int VolumeOf(const AudioSource& source) {
   return source.Mute() ? 0 : RoundToInt(Clamp01(source.Volume()) * kHeadroom * MIX_MAX_VOLUME);
@@ -39,6 +42,9 @@ Mixer::Mixer() {
 
 Mixer::~Mixer() {
   if (!_open) return;
+  // Freeing a stream that is fading out would wait for the fade.
+  Mix_HaltMusic();
+  for (const auto& [file, stream] : _streams) Mix_FreeMusic(stream);
   for (const auto& [file, samples] : _samples) Mix_FreeChunk(samples);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,7 +55,18 @@ void Mixer::Start(AudioSource& source) {
   for (int channel = 0; channel < kChannels; ++channel) {
     if (_sources[channel] == &source) Release(channel);
   }
-  Mix_Chunk* samples = SamplesOf(source.Clip()->File());
+  if (_streamSource == &source) ReleaseStream();
+  const AudioClip& clip = *source.Clip();
+  if (clip.Length() >= kStreamedLength) {
+    Mix_Music* stream = StreamOf(clip.File());
+    if (!stream) return;
+    // Starting while the last one fades out would wait for the fade.
+    if (Mix_FadingMusic() == MIX_FADING_OUT) Mix_HaltMusic();
+    Mix_VolumeMusic(VolumeOf(source));
+    if (Mix_PlayMusic(stream, source.Loop() ? kForEver : kOnce) == 0) _streamSource = source;
+    return;
+  }
+  Mix_Chunk* samples = SamplesOf(clip.File());
   const int channel = Mix_GroupAvailable(kAllChannels);
   if (!samples || channel < 0) return;
   Mix_Volume(channel, VolumeOf(source));
@@ -66,10 +83,22 @@ void Mixer::OnDraw() {
       Release(channel);
     }
   }
+  if (_streamSource && _streamSource->IsPlaying()) {
+    Mix_VolumeMusic(VolumeOf(*_streamSource));
+  } else if (_streamSource != Ref<AudioSource>()) {
+    ReleaseStream();
+  }
 }
 
 void Mixer::OnPause(bool paused) {
-  if (_open) paused ? Mix_Pause(kAllChannels) : Mix_Resume(kAllChannels);
+  if (!_open) return;
+  if (paused) {
+    Mix_Pause(kAllChannels);
+    Mix_PauseMusic();
+  } else {
+    Mix_Resume(kAllChannels);
+    Mix_ResumeMusic();
+  }
 }
 
 Mix_Chunk* Mixer::SamplesOf(const std::filesystem::path& file) {
@@ -81,10 +110,24 @@ Mix_Chunk* Mixer::SamplesOf(const std::filesystem::path& file) {
   return place->second;
 }
 
+Mix_Music* Mixer::StreamOf(const std::filesystem::path& file) {
+  const auto [place, isNew] = _streams.try_emplace(file);
+  if (isNew) {
+    place->second = Mix_LoadMUS(file.c_str());
+    if (!place->second) Log::Error(fmt::format("{}: {}", file.string(), Mix_GetError()));
+  }
+  return place->second;
+}
+
 void Mixer::Release(int channel) {
   _sources[channel] = nullptr;
   // A channel without volume would refuse to fade, and a loop would then hold it for ever.
   if (Mix_FadeOutChannel(channel, kFadeOutMilliseconds) == 0) Mix_HaltChannel(channel);
+}
+
+void Mixer::ReleaseStream() {
+  _streamSource = nullptr;
+  if (Mix_FadeOutMusic(kFadeOutMilliseconds) == 0) Mix_HaltMusic();
 }
 
 }  // namespace engine

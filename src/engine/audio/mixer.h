@@ -8,12 +8,15 @@
 #include "engine/runtime/system.h"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
 class AudioSource;
 
-/// Makes the audio sources heard. It only reads them, and exists only in a program that asks for it.
+/// Makes the audio sources heard. It only reads them, and exists only in a program that asks for it. A long clip, the
+/// music, is read from its file as it plays rather than decoded whole; only one plays at a time, so a long clip started
+/// on one source silences that of another.
 class Mixer final : public System {
  public:
   /// Opens the sound device for the running engine, before its first scene. Without one, it logs that and answers
@@ -34,11 +37,15 @@ class Mixer final : public System {
 
   /// Null for a file that cannot be read.
   Mix_Chunk* SamplesOf(const std::filesystem::path& file);
+  _Mix_Music* StreamOf(const std::filesystem::path& file);
   void Release(int channel);
+  void ReleaseStream();
 
   bool _open = false;
   std::array<Ref<AudioSource>, kChannels> _sources;
+  Ref<AudioSource> _streamSource;  ///< The source whose long clip is playing.
   std::map<std::filesystem::path, Mix_Chunk*> _samples;
+  std::map<std::filesystem::path, _Mix_Music*> _streams;
 };
 
 }  // namespace engine

@@ -56,6 +56,9 @@ void AddPictureLoaders() {
                          [](Path file) { return Sprite::Create(LoadTexture(file, false)); });
     Resources::AddLoader(extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); });
   }
+  // Pictures are the bulk of what a scene loads for itself alone.
+  Resources::LetGoWhenUnused(TypeOf<Sprite>());
+  Resources::LetGoWhenUnused(TypeOf<Texture>());
 }
 
 }  // namespace engine

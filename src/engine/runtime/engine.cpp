@@ -145,7 +145,10 @@ void Engine::RunFrame() {
   RunSystems(&System::OnLayout);
   RunSystems(&System::OnDraw);
   routines.Resume(RoutinePhase::EndOfFrame);
+  SceneLoader& scenes = Global<SceneLoader>();
+  if (scenes.TakeReplaced()) world.LetGoOfUnusedAssets();
   world.EndFrame();
+  if (!scenes.IsLoading()) Global<Resources>().ForgetResolved();
   _lastFrameWork = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
 }
 

@@ -37,6 +37,7 @@ void SceneLoader::RunRequests() {
   for (const Pending& pending : std::exchange(_pending, {})) {
     try {
       pending.loaded.Resolve(Activate(pending.name, Build(pending.name), pending.mode));
+      if (pending.mode == LoadMode::Single) _replaced = true;
     } catch (const DataError& error) {
       if (pending.mode == LoadMode::Single) throw;
       Log::Error(error.what());
@@ -45,11 +46,14 @@ void SceneLoader::RunRequests() {
   }
 }
 
-SceneReadAhead::SceneReadAhead(const std::string& scene) {
+SceneReadAhead::SceneReadAhead(const std::string& scene) : _loader(Global<SceneLoader>()) {
+  ++_loader._readAheads;
   const std::string path = "scenes/" + scene;
   _seen.insert(path);
   _waiting.push_back(path);
 }
+
+SceneReadAhead::~SceneReadAhead() { --_loader._readAheads; }
 
 bool SceneReadAhead::Step(int files) {
   for (int file = 0; file < std::max(files, 1) && !Done(); ++file) {

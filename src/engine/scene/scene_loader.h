@@ -3,6 +3,7 @@
 #include <deque>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/scene/scene.h"
@@ -20,7 +21,14 @@ class SceneLoader {
   Promise<Ref<Scene>> Request(std::string name, LoadMode mode);
   void RunRequests();
 
+  /// A load waits for the next frame, or a read-ahead lives: what the data files resolve to is still wanted.
+  bool IsLoading() const { return !_pending.empty() || _readAheads > 0; }
+  /// Whether a scene has replaced the others since the last call.
+  bool TakeReplaced() { return std::exchange(_replaced, false); }
+
  private:
+  friend class SceneReadAhead;
+
   struct Pending {
     std::string name;
     LoadMode mode;
@@ -29,6 +37,8 @@ class SceneLoader {
 
   std::vector<Pending> _pending;
   bool _built = false;  ///< In the last frame.
+  int _readAheads = 0;
+  bool _replaced = false;
 };
 
 /// Reads the data files that a scene's load will read, a few at a time, so that the frame that builds the scene parses
@@ -38,6 +48,9 @@ class SceneLoader {
 class SceneReadAhead {
  public:
   explicit SceneReadAhead(const std::string& scene);
+  SceneReadAhead(const SceneReadAhead&) = delete;
+  SceneReadAhead& operator=(const SceneReadAhead&) = delete;
+  ~SceneReadAhead();
 
   /// Parses or resolves so many files, one at least: a count, not a time, so that the same start reads the same files
   /// in each frame. False once every file is read and resolved.
@@ -50,6 +63,7 @@ class SceneReadAhead {
   std::unordered_set<std::string> _seen;
   std::vector<std::string> _read;  ///< In the order found.
   std::size_t _resolved = 0;       ///< From the back of `_read`.
+  SceneLoader& _loader;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include "engine/assets/resources.h"
+#include "engine/scene/copy_map.h"
 #include "engine/scene/rect_transform.h"
 
 namespace engine {
@@ -245,6 +246,17 @@ void World::RemoveScene(Scene& scene) {
   const auto place = std::ranges::find(_scenes, &scene, &std::unique_ptr<Scene>::get);
   _graveyard.push_back(std::move(*place));
   _scenes.erase(place);
+}
+
+void World::LetGoOfUnusedAssets() {
+  std::vector<const Object*> reached;
+  const CopyMap noting = CopyMap::Noting(reached);
+  for (const auto& object : _objects) {
+    for (const auto& component : object->_components) {
+      component->GetType().Remap(dynamic_cast<void*>(component.get()), noting);
+    }
+  }
+  Resources::Current().LetGoOfUnused(std::move(reached));
 }
 
 void World::Clear() {

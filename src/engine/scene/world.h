@@ -58,6 +58,9 @@ class World {
   void Broadcast(const std::function<void(Behaviour&)>& call);
   void EndFrame();
 
+  /// Destroys the assets, read from files, that no live object nor any other asset refers to in a described field.
+  void LetGoOfUnusedAssets();
+
   /// Destroys every scene's objects.
   void Clear();
 

@@ -1,5 +1,8 @@
+#include <optional>
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/scene/bound_event.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/storage/file_store.h"
 #include "support/engine_test.h"
@@ -277,6 +280,24 @@ TEST_F(DataFilesTest, ReadingAheadPreparesTheFilesThatItNamesForTheLoadsThatFoll
   RunFrames();
   EXPECT_EQ(Resources::Load<TextAsset>("notes/pads/a")->text, "changed");
   EXPECT_EQ(*prepared, 4);
+}
+
+TEST_F(DataFilesTest, ResolvedDataIsKeptWhileAReadAheadLivesOrASceneLoadWaits) {
+  WriteAsset("scenes/yard.yaml", "children: {}");
+  SceneLoader& loader = Global<SceneLoader>();
+  EXPECT_FALSE(loader.IsLoading());
+  {
+    const SceneReadAhead first("yard");
+    const SceneReadAhead second("yard");
+  }
+  EXPECT_FALSE(loader.IsLoading());
+  std::optional<SceneReadAhead> reading(std::in_place, "yard");
+  EXPECT_TRUE(loader.IsLoading());
+  Scenes::Load("yard");
+  reading.reset();
+  EXPECT_TRUE(loader.IsLoading());
+  RunFrames(1);
+  EXPECT_FALSE(loader.IsLoading());
 }
 
 TEST_F(DataFilesTest, ABundleMakesItsAssetsOnDemand) {

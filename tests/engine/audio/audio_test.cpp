@@ -15,6 +15,8 @@ namespace {
 
 class AudioTest : public EngineTest {
  protected:
+  static constexpr int kAllChannels = -1;
+
   static void UseDevice(const char* driver) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, driver, SDL_HINT_OVERRIDE);
   }
@@ -81,6 +83,38 @@ TEST_F(AudioTest, TheMixerFollowsItsSources) {
   GetEngine().SetPaused(false);
   Destroy(steps);
   EXPECT_TRUE(RunUntil([] { return Mix_Playing(-1) == 0; }));
+}
+
+TEST_F(AudioTest, TheMusicIsStreamedBesideTheSoundsAndFollowsItsSource) {
+  UseDevice("dummy");
+  ASSERT_TRUE(Mixer::Open());
+  const auto music = SpawnSource("clip: sounds/music, loop: true, playOnEnable: true");
+  SpawnSource("clip: sounds/footsteps, loop: true, playOnEnable: true");
+  RunFrames();
+  ASSERT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_Playing(kAllChannels), 1);
+  EXPECT_GT(Mix_VolumeMusic(-1), 0);
+  music->SetMute(true);
+  RunFrames();
+  EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+  EXPECT_GT(Mix_Volume(0, -1), 0);
+
+  GetEngine().SetPaused(true);
+  EXPECT_TRUE(Mix_PausedMusic());
+  GetEngine().SetPaused(false);
+  EXPECT_FALSE(Mix_PausedMusic());
+
+  // Started again while the last start fades out.
+  music->SetMute(false);
+  music->Stop();
+  RunFrames();
+  music->Play();
+  RunFrames();
+  EXPECT_TRUE(Mix_PlayingMusic());
+  EXPECT_EQ(Mix_FadingMusic(), MIX_NO_FADING);
+  music->Owner().SetActive(false);
+  EXPECT_TRUE(RunUntil([] { return !Mix_PlayingMusic(); }));
+  EXPECT_EQ(Mix_Playing(kAllChannels), 1);
 }
 
 TEST_F(AudioTest, EverySoundIsHeardAtOnceAndNeitherClipsNorClicks) {

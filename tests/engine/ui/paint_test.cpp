@@ -1,6 +1,8 @@
 #include "engine/base/global.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/graphics.h"
+#include "engine/render/material.h"
+#include "engine/render/sprite.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/image.h"
@@ -227,6 +229,22 @@ TEST_F(PaintTest, TheWholeKitIsOneDrawCallAndOnlyAForeignTextureBreaksIt) {
   EXPECT_EQ(Paint().Batches().size(), 1u);
 }
 
+TEST_F(PaintTest, APictureLargerThanHalfTheAtlasIsDrawnFromItsOwnTexture) {
+  constexpr auto kPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="64">
+    <rect width="{0}" height="64" fill="#fff"/></svg>)";
+  const int half = Global<Atlas>().GetTexture()->Width() / 2;
+  WriteAsset("ui/wide.svg", fmt::format(kPicture, half + 1));
+  WriteAsset("ui/half.svg", fmt::format(kPicture, half));
+  Show(
+      "Wide: {rect: {size: [500, 64], position: [0, 100]}, Image: {sprite: ui/wide}}, "
+      "Half: {rect: {size: [500, 64], position: [0, -100]}, Image: {sprite: ui/half}}");
+  const DrawList& list = Paint();
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[0].texture, Resources::Load<Sprite>("ui/wide")->GetTexture());
+  EXPECT_EQ(list.Batches()[1].texture, Global<Atlas>().GetTexture());
+  for (const float y : {100, -100}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit)) << y;
+}
+
 TEST_F(PaintTest, AMeshIsBuiltOnlyWhenItIsDrawnInViewAndHasChanged) {
   Show("Near: {rect: {size: 20}, CountedGraphic: {}}, Far: {rect: {size: 20, position: [0, 900]}, CountedGraphic: {}}");
   const int& builds = At<CountedGraphic>("Near").builds;
@@ -270,6 +288,62 @@ TEST_F(PaintTest, AGrownAtlasReturnsToItsFirstSideForTheNextScene) {
   Paint();
   EXPECT_EQ(atlas.GetTexture()->Width(), side);
   for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
+}
+
+TEST_F(PaintTest, AReplacedScenesPicturesGoOnceNothingAliveUsesThemAndTheOthersStillDraw) {
+  constexpr auto kPicture = R"(<svg xmlns="http://www.w3.org/2000/svg" width="{0}" height="64">
+    <rect width="{0}" height="64" fill="#fff"/></svg>)";
+  const int wide = Global<Atlas>().GetTexture()->Width() / 2 + 1;
+  for (const char* name : {"old", "cut", "shared", "held", "spare"})
+    WriteAsset(fmt::format("ui/{}.svg", name), fmt::format(kPicture, wide));
+  constexpr auto kScene =
+      "children: {{Screen: {{rect: {{}}, Canvas: {{referenceSize: [540, 960]}}, children: {{{}}}}}}}";
+  WriteAsset("scenes/first.yaml", fmt::format(kScene,
+                                              "Old: {rect: {size: [500, 64], position: [0, 100]}, "
+                                              "Image: {sprite: ui/old}}, Shared: {rect: {size: [500, 64]}, "
+                                              "Image: {sprite: ui/shared}}, Cut: {Image: {sprite: ui/part}}"));
+  // A sprite of a data file goes like one of a picture file, and so does the texture that only it used.
+  WriteAsset("ui/part.yaml", "{type: Sprite, texture: ui/cut, rect: [0, 0, 4, 4]}");
+  WriteAsset("scenes/second.yaml",
+             fmt::format(kScene, "Shared: {rect: {size: [500, 64]}, Image: {sprite: ui/shared}}"));
+  WriteAsset("scenes/extra.yaml", "children: {Empty: {}}");
+
+  Scenes::Load("first");
+  RunFrames();
+  const Ref<Sprite> old = Resources::Load<Sprite>("ui/old");
+  const Ref<Texture> oldTexture = old->GetTexture();
+  const Ref<Sprite> shared = Resources::Load<Sprite>("ui/shared");
+  const Ref<Sprite> part = Resources::Load<Sprite>("ui/part");
+  const Ref<Texture> partTexture = part->GetTexture();
+  // Pictures that an asset or a kept object holds outlive the scene that loaded them.
+  const Ref<Material> material = Resources::Create<Material>();
+  material->texture = Resources::Load<Texture>("ui/held");
+  KeepAcrossScenes(*Spawn("{rect: {}, Image: {sprite: ui/spare}}"));
+  const Ref<Sprite> spare = Resources::Load<Sprite>("ui/spare");
+
+  // An additive load replaces nothing, so it lets nothing go.
+  Scenes::Load("extra", LoadMode::Additive);
+  RunFrames();
+  EXPECT_TRUE(old && oldTexture);
+
+  Scenes::Load("second");
+  RunFrames();
+  EXPECT_FALSE(old);
+  EXPECT_FALSE(oldTexture);
+  EXPECT_FALSE(part);
+  EXPECT_FALSE(partTexture);
+  ASSERT_TRUE(shared && shared->GetTexture());
+  EXPECT_TRUE(material->texture);
+  EXPECT_TRUE(spare && spare->GetTexture());
+  const DrawList& list = Paint();
+  ASSERT_EQ(list.Batches().size(), 1u);
+  EXPECT_EQ(list.Batches()[0].texture, shared->GetTexture());
+  EXPECT_THAT(Pixel({0, 0}), IsNear(kLit));
+
+  // What went is read again from its file when it is next wanted.
+  const Ref<Sprite> again = Resources::Load<Sprite>("ui/old");
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->Size(), Vec2(wide, 64));
 }
 
 TEST_F(PaintTest, AWorldCanvasIsDrawnInTheSceneAndCanFaceTheCamera) {

@@ -1,10 +1,15 @@
 #include "drive/interface_report.h"
 #include "drive/touch.h"
 #include "engine/assets/resources.h"
+#include "engine/base/global.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/graphics.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
+#include "engine/ui/paint/atlas.h"
 #include "framework/data/store/data_save.h"
 #include "game/level/agent/player_path_follower.h"
 #include "game/level/agent/player_skinner.h"
@@ -220,6 +225,29 @@ TEST_F(TranslationTest, NoLabelIsLeftInEnglishThoughItsScreenIsHidden) {
     for (const auto& label : labels)
       EXPECT_FALSE(IsEnglish(label->Text())) << label->Owner().Path() << ": " << label->Text();
   }
+}
+
+using AtlasTest = HomeTest;
+
+TEST_F(AtlasTest, TheLoadingAndHomeScreensFitTheInterfaceAtlasWithoutGrowingIt) {
+  options.scene = "loading";
+  Begin({});
+  engine::Atlas& atlas = engine::Global<engine::Atlas>();
+  const int side = atlas.GetTexture()->Width(), generation = atlas.Generation();
+  const auto paint = [] {
+    engine::InterfaceLists lists;
+    engine::Graphics::OnDrawInterface().Raise(lists);
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    paint();
+    Wait(0.1f);
+  }
+  EXPECT_EQ(atlas.GetTexture()->Width(), side);
+  EXPECT_EQ(atlas.Generation(), generation);
+  ASSERT_TRUE(driver->WaitUntil([] { return engine::Scenes::Active()->Name() == "game"; }, 30));
+  Wait(1);
+  paint();
+  EXPECT_EQ(atlas.GetTexture()->Width(), side);
 }
 
 }  // namespace

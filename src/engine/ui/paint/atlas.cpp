@@ -126,7 +126,8 @@ Atlas::Region Atlas::PictureRegion(const Ref<Sprite>& sprite, Vec2 shownSize, in
 
 std::size_t Atlas::PictureId(const Ref<Sprite>& sprite) {
   const auto [entry, isNew] = _pictureIds.try_emplace(sprite, 0);
-  if (isNew && sprite->Path().starts_with("ui/") && sprite->GetTexture()->IsReadable())
+  const bool small = std::max(sprite->Size().x, sprite->Size().y) <= _firstSide / 2;
+  if (isNew && sprite->Path().starts_with("ui/") && sprite->GetTexture()->IsReadable() && small)
     entry->second = _pictureIds.size();
   return entry->second;
 }

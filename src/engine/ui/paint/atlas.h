@@ -46,7 +46,9 @@ class Atlas {
   /// columns are alike, so that it can be sliced into a rounded rectangle.
   Region DiscRegion(int radius, int thickness = 0);
 
-  /// Whether a sprite belongs here: those loaded from "ui/" do, since they are small and never change.
+  /// Whether a sprite belongs here: those loaded from "ui/" do, since they are small and never change, unless they
+  /// are wider or taller than half the atlas's first side. A backdrop that large would crowd out everything else, and
+  /// grow the atlas to four times its memory for as long as its scene lasts.
   bool Accepts(const Ref<Sprite>& sprite) { return PictureId(sprite) != 0; }
 
   /// A copy of the sprite that suits being shown at that many pixels. With an `outline`, it is the sprite's silhouette
