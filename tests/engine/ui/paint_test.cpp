@@ -252,6 +252,30 @@ TEST_F(PaintTest, TextStaysRightWhenTheAtlasFillsUpAndStartsAgain) {
     for (const float y : {-30, 0, 30}) ASSERT_THAT(Pixel({0, y}), IsNear(kLit)) << size;
   }
   EXPECT_GT(small.Generation(), 2);
+  EXPECT_EQ(small.GetTexture()->Width(), 256);
+}
+
+TEST_F(PaintTest, TheAtlasGrowsOnlyForAFrameThatDoesNotFitAndReturnsWhenFullAgain) {
+  Show(
+      "Steady: {Label: {text: I, size: 100}}, Many: {rect: {size: [2000, 150], position: [0, 300]}, "
+      "Label: {text: ABCDEFGHKMNOPQRSUVXYZ, size: 100}}");
+  Atlas small(256);
+  Painter painter;
+  const auto paint = [&] {
+    lists.Clear();
+    painter.Paint(Global<CanvasSystem>().CollectGraphics(), small, lists);
+  };
+  paint();
+  EXPECT_EQ(small.GetTexture()->Width(), 512);
+  for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
+
+  At<Label>("Many").SetText("W");
+  for (float size = 60; size < 100 && small.GetTexture()->Width() > 256; ++size) {
+    At<Label>("Many").SetFontSize(size);
+    paint();
+  }
+  EXPECT_EQ(small.GetTexture()->Width(), 256);
+  for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
 }
 
 TEST_F(PaintTest, AGrownAtlasReturnsToItsFirstSideForTheNextScene) {
