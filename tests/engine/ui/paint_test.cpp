@@ -255,27 +255,45 @@ TEST_F(PaintTest, TextStaysRightWhenTheAtlasFillsUpAndStartsAgain) {
   EXPECT_EQ(small.GetTexture()->Width(), 256);
 }
 
-TEST_F(PaintTest, TheAtlasGrowsOnlyForAFrameThatDoesNotFitAndReturnsWhenFullAgain) {
+TEST_F(PaintTest, TheAtlasGrowsOnlyForAFrameThatDoesNotFitAndReturnsWhenFullAgainOrAfterAWhile) {
   Show(
       "Steady: {Label: {text: I, size: 100}}, Many: {rect: {size: [2000, 150], position: [0, 300]}, "
       "Label: {text: ABCDEFGHKMNOPQRSUVXYZ, size: 100}}");
   Atlas small(256);
   Painter painter;
-  const auto paint = [&] {
-    lists.Clear();
-    painter.Paint(Global<CanvasSystem>().CollectGraphics(), small, lists);
+  const auto paint = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      lists.Clear();
+      painter.Paint(Global<CanvasSystem>().CollectGraphics(), small, lists);
+    }
   };
-  paint();
+  const auto expectSteadyLit = [&] {
+    for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
+  };
+  paint(1);
   EXPECT_EQ(small.GetTexture()->Width(), 512);
-  for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
+  expectSteadyLit();
+  // It tries its first side, which the frame still does not fit.
+  const int generation = small.Generation();
+  paint(600);
+  EXPECT_GE(small.Generation(), generation + 2);
+  EXPECT_EQ(small.GetTexture()->Width(), 512);
+  expectSteadyLit();
 
   At<Label>("Many").SetText("W");
   for (float size = 60; size < 100 && small.GetTexture()->Width() > 256; ++size) {
     At<Label>("Many").SetFontSize(size);
-    paint();
+    paint(1);
   }
   EXPECT_EQ(small.GetTexture()->Width(), 256);
-  for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
+  expectSteadyLit();
+
+  small.Grow();
+  paint(599);
+  EXPECT_EQ(small.GetTexture()->Width(), 512);
+  paint(1);
+  EXPECT_EQ(small.GetTexture()->Width(), 256);
+  expectSteadyLit();
 }
 
 TEST_F(PaintTest, AGrownAtlasReturnsToItsFirstSideForTheNextScene) {

@@ -16,6 +16,8 @@ constexpr int kWhiteSide = 2;
 constexpr int kShelfStep = 8;
 constexpr int kSide = 1024, kLargestSide = 4096;
 constexpr int kTallScreen = 1200;  ///< Pixels. Above this the side doubles, which takes 24 MB more.
+constexpr int kFramesBeforeShrinking =
+    600;  ///< Painted frames that a grown atlas serves before it tries its first side.
 
 constexpr float kGlyphSteps = 4;            ///< To a pixel, for sizes, outlines and pen positions.
 constexpr float kLargestShiftedGlyph = 40;  ///< Pixels. Above this, half a pixel of spacing cannot be seen.
@@ -89,7 +91,8 @@ Bitmap GrowSilhouette(const Bitmap& source, int by) {
 
 Atlas::Atlas() : Atlas(Screen::Height() > kTallScreen ? 2 * kSide : kSide) {}
 
-Atlas::Atlas(int side) : _texture(Texture::Create(0, 0)), _side(side), _firstSide(side) {
+Atlas::Atlas(int side)
+    : _texture(Texture::Create(0, 0)), _side(side), _firstSide(side), _framesBeforeShrinking(kFramesBeforeShrinking) {
   _texture->SetName("Interface atlas");
   Reset();
 }
@@ -184,9 +187,25 @@ void Atlas::ReturnToFirstSide() {
   if (_side != _firstSide) StartAgain(_firstSide);
 }
 
+void Atlas::BeginFrame() {
+  if (_side == _firstSide || ++_framesGrown < _framesBeforeShrinking) return;
+  StartAgain(_firstSide);
+  _shrinking = true;
+}
+
+void Atlas::EndFrame() {
+  if (_side == _firstSide)
+    _framesBeforeShrinking = kFramesBeforeShrinking;
+  else if (_shrinking)
+    _framesBeforeShrinking *= 2;
+  _shrinking = false;
+  _earlier.clear();
+}
+
 void Atlas::StartAgain(int side) {
   _earlier.push_back({_texture->Pixels(), std::move(_entries)});
   _side = side;
+  _framesGrown = 0;
   Reset();
 }
 

@@ -33,8 +33,11 @@ class Atlas {
 
   /// Starts again at twice the side, up to a limit: for when a single frame does not fit.
   void Grow();
+  /// To be called before each frame is painted: a grown atlas tries its first side again once it has served a while,
+  /// and waits twice as long the next time if the frame did not fit.
+  void BeginFrame();
   /// Lets go of the pixels kept from before the atlas last started again: to be called once a frame is painted.
-  void EndFrame() { _earlier.clear(); }
+  void EndFrame();
   /// Starts again at the side it was made with, if it has grown past it: for a new scene, which may need less. A
   /// grown atlas takes four times the memory, once in memory and once more on the graphics device.
   void ReturnToFirstSide();
@@ -84,6 +87,9 @@ class Atlas {
   Ref<Texture> _texture;
   int _side, _firstSide;
   int _generation = 0;
+  int _framesGrown = 0;
+  int _framesBeforeShrinking;
+  bool _shrinking = false;  ///< Started again at its first side in this frame.
   std::map<Key, Entry> _entries;
   std::vector<Earlier> _earlier;  ///< Oldest first.
   std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;

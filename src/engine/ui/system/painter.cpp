@@ -39,6 +39,7 @@ void Painter::Paint(std::span<const ShownGraphic> graphics, Atlas& atlas, Interf
   // When the atlas fills up and starts again, what was painted before points at pixels that are gone. It grows when
   // full twice in a frame, so that the last attempts have room up to its largest side.
   constexpr int kAttempts = 4;
+  atlas.BeginFrame();
   for (int attempt = 1;; ++attempt) {
     const int generation = atlas.Generation();
     for (const ShownGraphic& shown : graphics)
