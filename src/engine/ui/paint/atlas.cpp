@@ -203,20 +203,22 @@ void Atlas::EndFrame() {
 }
 
 void Atlas::StartAgain(int side) {
-  _earlier.push_back({_texture->Pixels(), std::move(_entries)});
+  std::map<Key, Entry> entries = std::move(_entries);
   _side = side;
   _framesGrown = 0;
-  Reset();
+  Bitmap pixels = Reset();
+  if (!pixels.pixels.empty()) _earlier.push_back({std::move(pixels), std::move(entries)});
 }
 
-void Atlas::Reset() {
+Bitmap Atlas::Reset() {
   Bitmap pixels(_side, _side, kTransparent);
   for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&pixels.At(0, y), kWhiteSide, Color32{});
-  _texture->SetPixels(std::move(pixels));
+  Bitmap old = _texture->ExchangePixels(std::move(pixels));
   _entries.clear();
   _shelves.clear();
   _shelvesTop = kShelfStep;
   ++_generation;
+  return old;
 }
 
 }  // namespace engine

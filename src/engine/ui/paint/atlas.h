@@ -80,7 +80,8 @@ class Atlas {
   Region Insert(const Key& key, const Bitmap& picture, Vec2 offset = Vec2(0));
   /// Keeps what it holds until the end of the frame, to copy from.
   void StartAgain(int side);
-  void Reset();
+  /// Answers the pixels it held.
+  Bitmap Reset();
   /// 0 for a sprite that does not belong here.
   std::size_t PictureId(const Ref<Sprite>& sprite);
 
