@@ -255,7 +255,7 @@ TEST_F(PaintTest, TextStaysRightWhenTheAtlasFillsUpAndStartsAgain) {
   EXPECT_EQ(small.GetTexture()->Width(), 256);
 }
 
-TEST_F(PaintTest, TheAtlasGrowsOnlyForAFrameThatDoesNotFitAndReturnsWhenFullAgainOrAfterAWhile) {
+TEST_F(PaintTest, TheAtlasGrowsOnlyForAFrameThatDoesNotFitAndReturnsWhenFullAgainOrAfterALongerWhileEachTime) {
   Show(
       "Steady: {Label: {text: I, size: 100}}, Many: {rect: {size: [2000, 150], position: [0, 300]}, "
       "Label: {text: ABCDEFGHKMNOPQRSUVXYZ, size: 100}}");
@@ -288,8 +288,9 @@ TEST_F(PaintTest, TheAtlasGrowsOnlyForAFrameThatDoesNotFitAndReturnsWhenFullAgai
   EXPECT_EQ(small.GetTexture()->Width(), 256);
   expectSteadyLit();
 
+  // It has grown twice in this scene, so the third time it waits four times as long.
   small.Grow();
-  paint(599);
+  paint(2399);
   EXPECT_EQ(small.GetTexture()->Width(), 512);
   paint(1);
   EXPECT_EQ(small.GetTexture()->Width(), 256);

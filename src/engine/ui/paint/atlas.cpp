@@ -91,8 +91,7 @@ Bitmap GrowSilhouette(const Bitmap& source, int by) {
 
 Atlas::Atlas() : Atlas(Screen::Height() > kTallScreen ? 2 * kSide : kSide) {}
 
-Atlas::Atlas(int side)
-    : _texture(Texture::Create(0, 0)), _side(side), _firstSide(side), _framesBeforeShrinking(kFramesBeforeShrinking) {
+Atlas::Atlas(int side) : _texture(Texture::Create(0, 0)), _side(side), _firstSide(side) {
   _texture->SetName("Interface atlas");
   Reset();
 }
@@ -184,25 +183,22 @@ Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) 
 void Atlas::Grow() { StartAgain(std::min(2 * _side, kLargestSide)); }
 
 void Atlas::ReturnToFirstSide() {
+  _hasGrown = false;
   if (_side != _firstSide) StartAgain(_firstSide);
 }
 
 void Atlas::BeginFrame() {
-  if (_side == _firstSide || ++_framesGrown < _framesBeforeShrinking) return;
-  StartAgain(_firstSide);
-  _shrinking = true;
+  if (_side != _firstSide && ++_framesGrown >= _framesBeforeShrinking) StartAgain(_firstSide);
 }
 
-void Atlas::EndFrame() {
-  if (_side == _firstSide)
-    _framesBeforeShrinking = kFramesBeforeShrinking;
-  else if (_shrinking)
-    _framesBeforeShrinking *= 2;
-  _shrinking = false;
-  _earlier.clear();
-}
+void Atlas::EndFrame() { _earlier.clear(); }
 
 void Atlas::StartAgain(int side) {
+  if (side > _side) {
+    // A scene that keeps outgrowing the first side is left grown for longer each time.
+    _framesBeforeShrinking = _hasGrown ? 2 * _framesBeforeShrinking : kFramesBeforeShrinking;
+    _hasGrown = true;
+  }
   std::map<Key, Entry> entries = std::move(_entries);
   _side = side;
   _framesGrown = 0;

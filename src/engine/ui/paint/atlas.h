@@ -34,7 +34,7 @@ class Atlas {
   /// Starts again at twice the side, up to a limit: for when a single frame does not fit.
   void Grow();
   /// To be called before each frame is painted: a grown atlas tries its first side again once it has served a while,
-  /// and waits twice as long the next time if the frame did not fit.
+  /// which doubles each time that it grows again in the same scene.
   void BeginFrame();
   /// Lets go of the pixels kept from before the atlas last started again: to be called once a frame is painted.
   void EndFrame();
@@ -89,8 +89,8 @@ class Atlas {
   int _side, _firstSide;
   int _generation = 0;
   int _framesGrown = 0;
-  int _framesBeforeShrinking;
-  bool _shrinking = false;  ///< Started again at its first side in this frame.
+  int _framesBeforeShrinking = 0;
+  bool _hasGrown = false;  ///< In this scene.
   std::map<Key, Entry> _entries;
   std::vector<Earlier> _earlier;  ///< Oldest first.
   std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;
