@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "engine/assets/resources.h"
 #include "engine/base/errors.h"
 
@@ -39,10 +41,11 @@ Bitmap& Texture::EditPixels(const PixelRect& area) {
   return _bitmap;
 }
 
-void Texture::SetPixels(Bitmap pixels) {
-  _bitmap = std::move(pixels);
+Bitmap Texture::ExchangePixels(Bitmap pixels) {
+  Bitmap old = std::exchange(_bitmap, std::move(pixels));
   _changed = _bitmap.Area();
   _drawnOn = false;
+  return old;
 }
 
 bool Texture::Decode(std::string_view bytes) {

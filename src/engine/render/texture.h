@@ -28,7 +28,9 @@ class Texture : public Asset {
   Bitmap& EditPixels(const PixelRect& area);
 
   /// Replaces the picture and its size.
-  void SetPixels(Bitmap pixels);
+  void SetPixels(Bitmap pixels) { ExchangePixels(std::move(pixels)); }
+  /// Replaces the picture and its size, and answers the picture it held, which has no pixels if the device held them.
+  Bitmap ExchangePixels(Bitmap pixels);
   /// Replaces them with those of a PNG, JPEG or SVG file. Changes nothing, and answers false, for any other bytes.
   bool Decode(std::string_view bytes);
   /// Stretches the picture.

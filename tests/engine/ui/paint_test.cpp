@@ -270,6 +270,49 @@ TEST_F(PaintTest, TextStaysRightWhenTheAtlasFillsUpAndStartsAgain) {
     for (const float y : {-30, 0, 30}) ASSERT_THAT(Pixel({0, y}), IsNear(kLit)) << size;
   }
   EXPECT_GT(small.Generation(), 2);
+  EXPECT_EQ(small.GetTexture()->Width(), 256);
+}
+
+TEST_F(PaintTest, TheAtlasGrowsOnlyForAFrameThatDoesNotFitAndReturnsWhenFullAgainOrAfterALongerWhileEachTime) {
+  Show(
+      "Steady: {Label: {text: I, size: 100}}, Many: {rect: {size: [2000, 150], position: [0, 300]}, "
+      "Label: {text: ABCDEFGHKMNOPQRSUVXYZ, size: 100}}");
+  Atlas small(256);
+  Painter painter;
+  const auto paint = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      lists.Clear();
+      painter.Paint(Global<CanvasSystem>().CollectGraphics(), small, lists);
+    }
+  };
+  const auto expectSteadyLit = [&] {
+    for (const float y : {-30, 0, 30}) EXPECT_THAT(Pixel({0, y}), IsNear(kLit));
+  };
+  paint(1);
+  EXPECT_EQ(small.GetTexture()->Width(), 512);
+  expectSteadyLit();
+  // It tries its first side, which the frame still does not fit.
+  const int generation = small.Generation();
+  paint(600);
+  EXPECT_GE(small.Generation(), generation + 2);
+  EXPECT_EQ(small.GetTexture()->Width(), 512);
+  expectSteadyLit();
+
+  At<Label>("Many").SetText("W");
+  for (float size = 60; size < 100 && small.GetTexture()->Width() > 256; ++size) {
+    At<Label>("Many").SetFontSize(size);
+    paint(1);
+  }
+  EXPECT_EQ(small.GetTexture()->Width(), 256);
+  expectSteadyLit();
+
+  // It has grown twice in this scene, so the third time it waits four times as long.
+  small.Grow();
+  paint(2399);
+  EXPECT_EQ(small.GetTexture()->Width(), 512);
+  paint(1);
+  EXPECT_EQ(small.GetTexture()->Width(), 256);
+  expectSteadyLit();
 }
 
 TEST_F(PaintTest, AGrownAtlasReturnsToItsFirstSideForTheNextScene) {

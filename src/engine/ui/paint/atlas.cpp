@@ -16,6 +16,8 @@ constexpr int kWhiteSide = 2;
 constexpr int kShelfStep = 8;
 constexpr int kSide = 1024, kLargestSide = 4096;
 constexpr int kTallScreen = 1200;  ///< Pixels. Above this the side doubles, which takes 24 MB more.
+constexpr int kFramesBeforeShrinking =
+    600;  ///< Painted frames that a grown atlas serves before it tries its first side.
 
 constexpr float kGlyphSteps = 4;            ///< To a pixel, for sizes, outlines and pen positions.
 constexpr float kLargestShiftedGlyph = 40;  ///< Pixels. Above this, half a pixel of spacing cannot be seen.
@@ -100,7 +102,7 @@ Atlas::Region Atlas::GlyphRegion(Glyph glyph, GlyphStyle style) {
   const bool shifts = style.size <= kLargestShiftedGlyph;
   const int shift = shifts ? static_cast<int>(style.shift * kGlyphSteps) : 0;
   const Key key{Kind::Glyph, glyph.face << 16 | glyph.index, size, outline, shift};
-  if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
+  if (const std::optional<Region> found = Find(key)) return *found;
 
   const Coverage coverage =
       Global<Font>().Rasterise(glyph, {size / kGlyphSteps, outline / kGlyphSteps, shift / kGlyphSteps});
@@ -109,8 +111,8 @@ Atlas::Region Atlas::GlyphRegion(Glyph glyph, GlyphStyle style) {
 
 Atlas::Region Atlas::DiscRegion(int radius, int thickness) {
   const Key key{Kind::Disc, 0, radius, thickness, 0};
-  const auto found = _regions.find(key);
-  return found != _regions.end() ? found->second : Insert(key, DrawDisc(radius, thickness));
+  const std::optional<Region> found = Find(key);
+  return found ? *found : Insert(key, DrawDisc(radius, thickness));
 }
 
 Atlas::Region Atlas::PictureRegion(const Ref<Sprite>& sprite, Vec2 shownSize, int outline) {
@@ -118,7 +120,7 @@ Atlas::Region Atlas::PictureRegion(const Ref<Sprite>& sprite, Vec2 shownSize, in
     shownSize = glm::ceil(shownSize / kPictureStep) * kPictureStep;
   const glm::ivec2 size = glm::max(glm::round(glm::min(shownSize, sprite->Size())), Vec2(1));
   const Key key{Kind::Picture, PictureId(sprite), size.x, size.y, outline};
-  if (const auto found = _regions.find(key); found != _regions.end()) return found->second;
+  if (const std::optional<Region> found = Find(key)) return *found;
 
   const Bitmap picture = Shrink(sprite->GetTexture()->Pixels(), sprite->GetRect(), size);
   return outline > 0 ? Insert(key, GrowSilhouette(picture, outline), Vec2(-outline)) : Insert(key, picture);
@@ -132,10 +134,26 @@ std::size_t Atlas::PictureId(const Ref<Sprite>& sprite) {
   return entry->second;
 }
 
+std::optional<Atlas::Region> Atlas::Find(const Key& key) {
+  if (const auto found = _entries.find(key); found != _entries.end()) return found->second.region;
+  for (auto earlier = _earlier.rbegin(); earlier != _earlier.rend(); ++earlier) {
+    const auto found = earlier->entries.find(key);
+    if (found == earlier->entries.end()) continue;
+    const PixelRect& place = found->second.place;
+    if (place.width <= 0 || place.height <= 0) return (_entries[key] = Entry{}).region;
+    // Copied out first: inserting it may start the atlas again, which adds to the earlier ones.
+    Bitmap picture(place.width, place.height);
+    for (int y = 0; y < place.height; ++y)
+      std::copy_n(&earlier->pixels.At(place.x, place.y + y), place.width, &picture.At(0, y));
+    return Insert(key, picture, found->second.region.offset);
+  }
+  return std::nullopt;
+}
+
 Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) {
   const int width = picture.width + kGap;
   const int height = (picture.height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (picture.pixels.empty() || width > _side || height > _side - kShelfStep) return _regions[key] = {};
+  if (picture.pixels.empty() || width > _side || height > _side - kShelfStep) return (_entries[key] = Entry{}).region;
 
   // A taller shelf serves only when there is no room for a new one.
   const int tallest = _shelvesTop + height > _side ? _side : height;
@@ -145,7 +163,8 @@ Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) 
     if (fits && (shelf == _shelves.end() || room->height < shelf->height)) shelf = room;
   }
   if (shelf == _shelves.end()) {
-    if (_shelvesTop + height > _side) Reset();
+    // Full again within one frame: what the frame shows does not fit at this side.
+    if (_shelvesTop + height > _side) StartAgain(_earlier.empty() ? _firstSide : std::min(2 * _side, kLargestSide));
     shelf = _shelves.insert(_shelves.end(), {0, _shelvesTop, _side, height});
     _shelvesTop += height;
   }
@@ -159,28 +178,44 @@ Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) 
   const Vec2 corner(place.x, place.y);
   const Vec2 size(place.width, place.height);
   const float side = static_cast<float>(_side);
-  return _regions[key] = {Rect::FromCorners(corner / side, (corner + size) / side), size, offset};
+  return (_entries[key] = {{Rect::FromCorners(corner / side, (corner + size) / side), size, offset}, place}).region;
 }
 
-void Atlas::Grow() {
-  _side = std::min(2 * _side, kLargestSide);
-  Reset();
-}
+void Atlas::Grow() { StartAgain(std::min(2 * _side, kLargestSide)); }
 
 void Atlas::ReturnToFirstSide() {
-  if (_side == _firstSide) return;
-  _side = _firstSide;
-  Reset();
+  _hasGrown = false;
+  if (_side != _firstSide) StartAgain(_firstSide);
 }
 
-void Atlas::Reset() {
+void Atlas::BeginFrame() {
+  if (_side != _firstSide && ++_framesGrown >= _framesBeforeShrinking) StartAgain(_firstSide);
+}
+
+void Atlas::EndFrame() { _earlier.clear(); }
+
+void Atlas::StartAgain(int side) {
+  if (side > _side) {
+    // A scene that keeps outgrowing the first side is left grown for longer each time.
+    _framesBeforeShrinking = _hasGrown ? 2 * _framesBeforeShrinking : kFramesBeforeShrinking;
+    _hasGrown = true;
+  }
+  std::map<Key, Entry> entries = std::move(_entries);
+  _side = side;
+  _framesGrown = 0;
+  Bitmap pixels = Reset();
+  if (!pixels.pixels.empty()) _earlier.push_back({std::move(pixels), std::move(entries)});
+}
+
+Bitmap Atlas::Reset() {
   Bitmap pixels(_side, _side, kTransparent);
   for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&pixels.At(0, y), kWhiteSide, Color32{});
-  _texture->SetPixels(std::move(pixels));
-  _regions.clear();
+  Bitmap old = _texture->ExchangePixels(std::move(pixels));
+  _entries.clear();
   _shelves.clear();
   _shelvesTop = kShelfStep;
   ++_generation;
+  return old;
 }
 
 }  // namespace engine

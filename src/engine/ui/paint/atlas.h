@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 
@@ -15,7 +16,9 @@ class Sprite;
 class Texture;
 
 /// The one texture that nearly all of the interface is drawn from. Glyphs, round corners and icons enter it on first
-/// use, at the size in pixels at which they are shown. When it is full it starts again, empty.
+/// use, at the size in pixels at which they are shown. When it is full it starts again, at its first side, and the
+/// entries still shown in that frame are copied over from the full one rather than drawn anew; the rest are let go.
+/// Only a frame whose own entries do not fit makes it grow.
 class Atlas {
  public:
   struct Region {
@@ -30,6 +33,11 @@ class Atlas {
 
   /// Starts again at twice the side, up to a limit: for when a single frame does not fit.
   void Grow();
+  /// To be called before each frame is painted: a grown atlas tries its first side again once it has served a while,
+  /// which doubles each time that it grows again in the same scene.
+  void BeginFrame();
+  /// Lets go of the pixels kept from before the atlas last started again: to be called once a frame is painted.
+  void EndFrame();
   /// Starts again at the side it was made with, if it has grown past it: for a new scene, which may need less. A
   /// grown atlas takes four times the memory, once in memory and once more on the graphics device.
   void ReturnToFirstSide();
@@ -58,17 +66,35 @@ class Atlas {
  private:
   enum class Kind { Glyph, Disc, Picture };
   using Key = std::tuple<Kind, std::size_t, int, int, int>;
+  struct Entry {
+    Region region;
+    PixelRect place;
+  };
+  /// The atlas as it was when it started again during the frame.
+  struct Earlier {
+    Bitmap pixels;
+    std::map<Key, Entry> entries;
+  };
 
+  /// The entry's region, copied over from an earlier atlas of this frame if need be.
+  std::optional<Region> Find(const Key& key);
   /// Finds room for the picture, and remembers where. One too large for the atlas gets an empty region.
   Region Insert(const Key& key, const Bitmap& picture, Vec2 offset = Vec2(0));
-  void Reset();
+  /// Keeps what it holds until the end of the frame, to copy from.
+  void StartAgain(int side);
+  /// Answers the pixels it held.
+  Bitmap Reset();
   /// 0 for a sprite that does not belong here.
   std::size_t PictureId(const Ref<Sprite>& sprite);
 
   Ref<Texture> _texture;
   int _side, _firstSide;
   int _generation = 0;
-  std::map<Key, Region> _regions;
+  int _framesGrown = 0;
+  int _framesBeforeShrinking = 0;
+  bool _hasGrown = false;  ///< In this scene.
+  std::map<Key, Entry> _entries;
+  std::vector<Earlier> _earlier;  ///< Oldest first.
   std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;
   std::vector<PixelRect> _shelves;  ///< The room left on each row.
   int _shelvesTop = 0;

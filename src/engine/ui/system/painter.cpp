@@ -36,16 +36,18 @@ bool IsOutOfView(const ShownGraphic& shown, const Mat4& toScreen) {
 }  // namespace
 
 void Painter::Paint(std::span<const ShownGraphic> graphics, Atlas& atlas, InterfaceLists& lists) {
-  // When the atlas fills up and starts again, what was painted before points at pixels that are gone.
-  constexpr int kAttempts = 3;
+  // When the atlas fills up and starts again, what was painted before points at pixels that are gone. It grows when
+  // full twice in a frame, so that the last attempts have room up to its largest side.
+  constexpr int kAttempts = 4;
+  atlas.BeginFrame();
   for (int attempt = 1;; ++attempt) {
-    if (attempt == kAttempts) atlas.Grow();
     const int generation = atlas.Generation();
     for (const ShownGraphic& shown : graphics)
       RunGuarded(RefBase(shown.graphic), [&] { PaintOne(shown, atlas, lists); });
-    if (attempt == kAttempts || atlas.Generation() == generation) return;
+    if (attempt == kAttempts || atlas.Generation() == generation) break;
     lists.Clear();
   }
+  atlas.EndFrame();
 }
 
 void Painter::PaintOne(const ShownGraphic& shown, Atlas& atlas, InterfaceLists& lists) {
