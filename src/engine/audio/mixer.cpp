@@ -20,6 +20,17 @@ constexpr int kForEver = -1, kOnce = 0;
 /// Seconds. A clip this long is music: decoded whole it would take 10 MB a minute.
 constexpr float kStreamedLength = 10;
 
+/// Each file is read once, whether or not it can be: one that cannot gives null, and a log line the first time.
+template <class Loaded, class Load>
+Loaded* LoadOnce(std::map<std::filesystem::path, Loaded*>& loaded, const std::filesystem::path& file, Load load) {
+  const auto [place, isNew] = loaded.try_emplace(file);
+  if (isNew) {
+    place->second = load(file.c_str());
+    if (!place->second) Log::Error(fmt::format("{}: {}", file.string(), Mix_GetError()));
+  }
+  return place->second;
+}
+
 int VolumeOf(const AudioSource& source) {
   return source.Mute() ? 0 : RoundToInt(Clamp01(source.Volume()) * kHeadroom * MIX_MAX_VOLUME);
 }
@@ -102,22 +113,10 @@ void Mixer::OnPause(bool paused) {
 }
 
 Mix_Chunk* Mixer::SamplesOf(const std::filesystem::path& file) {
-  const auto [place, isNew] = _samples.try_emplace(file);
-  if (isNew) {
-    place->second = Mix_LoadWAV(file.c_str());
-    if (!place->second) Log::Error(fmt::format("{}: {}", file.string(), Mix_GetError()));
-  }
-  return place->second;
+  return LoadOnce(_samples, file, [](const char* name) { return Mix_LoadWAV(name); });
 }
 
-Mix_Music* Mixer::StreamOf(const std::filesystem::path& file) {
-  const auto [place, isNew] = _streams.try_emplace(file);
-  if (isNew) {
-    place->second = Mix_LoadMUS(file.c_str());
-    if (!place->second) Log::Error(fmt::format("{}: {}", file.string(), Mix_GetError()));
-  }
-  return place->second;
-}
+Mix_Music* Mixer::StreamOf(const std::filesystem::path& file) { return LoadOnce(_streams, file, Mix_LoadMUS); }
 
 void Mixer::Release(int channel) {
   _sources[channel] = nullptr;
