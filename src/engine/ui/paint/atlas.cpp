@@ -16,8 +16,8 @@ constexpr int kWhiteSide = 2;
 constexpr int kShelfStep = 8;
 constexpr int kSide = 1024, kLargestSide = 4096;
 constexpr int kTallScreen = 1200;  ///< Pixels. Above this the side doubles, which takes 24 MB more.
-constexpr int kFramesBeforeShrinking =
-    600;  ///< Painted frames that a grown atlas serves before it tries its first side.
+/// Painted frames that a grown atlas serves before it tries its first side.
+constexpr int kFramesBeforeShrinking = 600;
 
 constexpr float kGlyphSteps = 4;            ///< To a pixel, for sizes, outlines and pen positions.
 constexpr float kLargestShiftedGlyph = 40;  ///< Pixels. Above this, half a pixel of spacing cannot be seen.
