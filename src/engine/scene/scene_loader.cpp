@@ -112,7 +112,7 @@ bool SceneReadAhead::Step(int files, int pieces) {
     }
     _read.push_back(std::move(_waiting.front()));
     _waiting.pop_front();
-    for (std::string& named : Resources::ReadAhead(_read.back())) {
+    for (std::string& named : Resources::ReadAhead(_read.back(), _lookedUp)) {
       if (_seen.insert(named).second) _waiting.push_back(std::move(named));
     }
   }

@@ -78,10 +78,11 @@ class SceneReadAhead {
 
   std::string _scene;
   std::deque<std::string> _waiting;
-  std::unordered_set<std::string> _seen;
-  std::vector<std::string> _read;  ///< In the order found.
-  std::size_t _resolved = 0;       ///< From the back of `_read`.
-  bool _built = false;             ///< Or given up.
+  std::unordered_set<std::string> _seen;      ///< Paths read or waiting.
+  std::unordered_set<std::string> _lookedUp;  ///< Names that the files hold.
+  std::vector<std::string> _read;             ///< In the order found.
+  std::size_t _resolved = 0;                  ///< From the back of `_read`.
+  bool _built = false;                        ///< Or given up.
   SceneLoader& _loader;
 };
 
