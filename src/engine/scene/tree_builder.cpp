@@ -158,10 +158,22 @@ bool TreeBuilder::Step(int pieces) {
       MakeNext();
     } else if (_read < _unread.size()) {
       ++read;
-      const Unread& unread = _unread[_read++];
+      Unread& unread = _unread[_read];
       Component& component = *unread.component;
-      ReadFor(component.Owner(), unread.fields,
-              [&] { component.GetType().Read(InstanceOf(component), unread.fields, {.object = &component.Owner()}); });
+      const Type& type = component.GetType();
+      bool whole = true;
+      ReadFor(component.Owner(), unread.fields, [&] {
+        const ReadContext context{.object = &component.Owner()};
+        if (!type.ReadsEntryByEntry()) return type.Read(InstanceOf(component), unread.fields, context);
+        // An entry at a time: one may load a whole set of templates.
+        const std::vector<Node::Entry>& entries = unread.fields.Entries();
+        if (unread.entries < entries.size()) {
+          const auto& [name, value] = entries[unread.entries];
+          type.ReadEntry(InstanceOf(component), name, value, context);
+        }
+        whole = ++unread.entries >= entries.size();
+      });
+      if (whole) ++_read;
     } else if (_changed < _unread.size()) {
       ++read;
       const Unread& unread = _unread[_changed++];

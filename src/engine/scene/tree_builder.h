@@ -24,8 +24,9 @@ class TreeBuilder {
   void ReadFields();
 
   /// Makes objects, reads components' fields, then tells the components that their fields changed, so many pieces, one
-  /// at least: each object made counts, the templates' that the fields load included, and each component read or
-  /// told. The fields are read once every object exists. False once the tree is whole. Throws `DataError`.
+  /// at least: each object made counts, the templates' that the fields load included, and each field read (a component
+  /// whose type reads its data whole, once) or component told. The fields are read once every object exists. False
+  /// once the tree is whole. Throws `DataError`.
   bool Step(int pieces);
   bool Finished() const { return _finished; }
 
@@ -36,6 +37,7 @@ class TreeBuilder {
   struct Unread {
     Component* component;
     Node fields;
+    std::size_t entries = 0;  ///< Read so far, of a type that reads entry by entry.
   };
 
   struct Unmade {

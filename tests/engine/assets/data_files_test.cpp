@@ -304,8 +304,9 @@ children:
   WriteAsset("t/kit.yaml", "{type: Loadout, damage: 5}");
   WriteAsset("scenes/field.yaml", "children: {}");
 
-  // Steps of the read-ahead before the load: its files read, then part of the scene built, then all of it.
-  for (const int steps : {1, 8, 1000}) {
+  // Steps of the read-ahead before the load: its files read, then part of the scene built, stopping between objects or
+  // between the fields of a component, then all of it.
+  for (const int steps : {1, 6, 8, 10, 1000}) {
     SCOPED_TRACE(steps);
     Scenes::Load("field");
     RunFrames(1);

@@ -27,9 +27,9 @@ constexpr int kGameScene = 1;
 /// Read in each frame of the fill, so that the frame that loads the game scene only wakes it. The scene names about
 /// 400 files, each parsed and then resolved, and a fill at 60 frames a second has 120 frames: 80 of them read.
 constexpr int kReadAheadFiles = 10;
-/// Then the game scene's pieces built in each frame: it makes about 5,400, objects (its own and its templates') and
-/// components read, in 27 frames.
-constexpr int kReadAheadPieces = 200;
+/// Then the game scene's pieces built in each frame (objects made, its own and its templates', and components' fields
+/// read): its build ends about 18 frames before the fill does, and no field's read shares a frame with many others.
+constexpr int kReadAheadPieces = 500;
 
 }  // namespace
 
