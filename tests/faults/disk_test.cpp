@@ -1,6 +1,10 @@
+#include <fcntl.h>
 #include <fmt/ranges.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <list>
+#include <thread>
 
 #include "drive/bot/play.h"
 #include "engine/math/random.h"
@@ -53,7 +57,7 @@ class DiskFaults : public HomeTest {
     const std::string before = Progress::Live()[store];
     std::vector<Moment*> moments;
     {
-      const DiskWatch watch(options.dataFolder, [&](Store) {
+      const DiskWatch watch(options.dataFolder, [&](Store, Caller) {
         moments.push_back(&ExpectStored(what, store, {before}));
         return Fate::Succeed;
       });
@@ -75,7 +79,7 @@ class DiskFaults : public HomeTest {
       _complaints = 0;
       {
         const DiskWatch watch(options.dataFolder,
-                              [&](Store) { return calls++ == victim ? Fate::Fail : Fate::Succeed; });
+                              [&](Store, Caller) { return calls++ == victim ? Fate::Fail : Fate::Succeed; });
         save();
       }
       if (calls <= victim) return calls;
@@ -97,8 +101,23 @@ class DiskFaults : public HomeTest {
     });
   }
 
+  /// Earns gold, flushed each time, until the preferences' log has filled and the thread that copies it back into
+  /// their file has made more than `until` of its `calls`; gives the standings that the flushes left behind.
+  static std::vector<std::string> FillTheLog(const std::atomic<int>& calls, int until) {
+    std::vector<std::string> standings = {Progress::Live().standing};
+    for (int flush = 0; flush < kFlushesToFillTheLog && calls.load() <= until; ++flush) {
+      EarnGold();
+      standings.push_back(Progress::Live().standing);
+    }
+    return standings;
+  }
+
   static void EarnGold() { Ostrel::Wallet::Instance()->AddGold(1); }
   int Complaints() const { return _complaints; }
+
+  /// Each flush of gold adds a page or more to the log, and a thousand pages set the checkpoint off; some flushes may
+  /// fail.
+  static constexpr int kFlushesToFillTheLog = 2000;
 
  private:
   std::list<Moment> _moments;
@@ -127,11 +146,19 @@ TEST_F(DiskFaults, EachCallOfASaveMayFail) {
 TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
   Begin({.step = GUIDE_STATE::NONE});
   engine::Random random(1);
+  // Its own, so that the game's calls meet the same fates however the two threads' calls interleave.
+  engine::Random checkpointRandom(2);
+  std::atomic<int> checkpointCalls = 0;
   for (int round = 0; round < Extent(2, 40); ++round) {
     const float failingShare = round % 2 ? 1.0f : 0.2f;
     {
-      const DiskWatch watch(options.dataFolder,
-                            [&](Store) { return random.Value() <= failingShare ? Fate::Fail : Fate::Succeed; });
+      const DiskWatch watch(options.dataFolder, [&](Store, Caller caller) {
+        if (caller == Caller::Watcher) return random.Value() <= failingShare ? Fate::Fail : Fate::Succeed;
+        ++checkpointCalls;
+        return checkpointRandom.Value() <= failingShare ? Fate::Fail : Fate::Succeed;
+      });
+      // So that the floor is played while the log is copied back, as long as the disk lets it fill.
+      FillTheLog(checkpointCalls, 0);
       Do("play 1");
     }
     const Progress reached = Progress::Live();
@@ -140,7 +167,33 @@ TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
     Relaunch();
   }
   RecordProperty("rounds", Extent(2, 40));
+  RecordProperty("calls of the checkpoint judged", checkpointCalls.load());
+  EXPECT_GT(checkpointCalls.load(), 0);
   EXPECT_GT(Complaints(), 0);
+}
+
+TEST(DiskWatch, JudgesEachThreadsCallsOfTheStoresAndNoOthers) {
+  const drive::TemporaryFolder folder;
+  const auto writeTo = [&](const char* name) {
+    const int descriptor = ::open((folder.Path() / name).c_str(), O_WRONLY | O_CREAT, 0600);
+    const bool written = ::write(descriptor, "x", 1) == 1 && ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return written;
+  };
+  std::vector<std::pair<Store, Caller>> judged;
+  const DiskWatch watch(folder.Path(), [&](Store store, Caller caller) {
+    judged.emplace_back(store, caller);
+    return Fate::Fail;
+  });
+  bool elsewhere[2] = {};
+  std::thread([&] { elsewhere[0] = writeTo("preferences.db-wal"), elsewhere[1] = writeTo("log.txt"); }).join();
+  EXPECT_FALSE(elsewhere[0]);
+  EXPECT_TRUE(elsewhere[1]);
+  EXPECT_FALSE(writeTo("PXData.QTX.tmp"));
+  EXPECT_TRUE(writeTo("log.txt"));
+  using Call = std::pair<Store, Caller>;
+  EXPECT_THAT(judged,
+              testing::ElementsAre(Call{Store::Preferences, Caller::Other}, Call{Store::SaveFile, Caller::Watcher}));
 }
 
 TEST_F(DiskFaults, AStartThatCannotWriteHarmsNothing) {
@@ -152,7 +205,7 @@ TEST_F(DiskFaults, AStartThatCannotWriteHarmsNothing) {
     calls = 0;
     try {
       const DiskWatch watch(options.dataFolder,
-                            [&](Store) { return calls++ < goodCalls ? Fate::Succeed : Fate::Fail; });
+                            [&](Store, Caller) { return calls++ < goodCalls ? Fate::Succeed : Fate::Fail; });
       Relaunch();
       EXPECT_EQ(Progress::Live(), saved);
       Stop();
