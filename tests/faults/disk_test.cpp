@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <list>
 #include <thread>
 
@@ -170,6 +171,72 @@ TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
   RecordProperty("calls of the checkpoint judged", checkpointCalls.load());
   EXPECT_GT(checkpointCalls.load(), 0);
   EXPECT_GT(Complaints(), 0);
+}
+
+TEST_F(DiskFaults, EachCallOfTheCheckpointThreadMayFail) {
+  Begin({});
+  for (int victim = 0;; ++victim) {
+    const std::string what = fmt::format("call {} of the checkpoint failed", victim);
+    std::atomic<int> calls = 0;
+    bool failed = false;
+    Moment* afterTheFault = nullptr;
+    std::vector<std::string> standings;
+    {
+      const DiskWatch watch(options.dataFolder, [&](Store, Caller caller) {
+        // At the next call, whichever thread makes it, a failed write has left half of its bytes.
+        if (failed && !afterTheFault) afterTheFault = &ExpectStored(what, Store::Preferences, {});
+        if (caller == Caller::Watcher || calls++ != victim) return Fate::Succeed;
+        failed = true;
+        return Fate::Fail;
+      });
+      // Once the thread has begun, its turn is left to end alone: the pause waits for it, then checkpoints itself.
+      standings = FillTheLog(calls, 0);
+      driver->Pause(0);
+    }
+    if (!failed) {
+      EXPECT_GE(victim, 3) << "the checkpoint makes too few calls";  // Two syncs, and at least a page between.
+      RecordProperty("calls of the checkpoint failed in turn", victim);
+      break;
+    }
+    ASSERT_NE(afterTheFault, nullptr) << what << ", and nothing was written after";
+    afterTheFault->allowed = standings;
+    ExpectStored(what + ", and then a pause", Store::Preferences, {Progress::Live().standing});
+  }
+  Do("play 1");
+}
+
+TEST_F(DiskFaults, ACheckpointThatKeepsFailingIsReportedAndLosesNothing) {
+  constexpr int kPauses = 3;
+  Begin({});
+  std::atomic<int> calls = 0;
+  std::atomic<bool> pausing = false;
+  std::atomic<bool> slow = true;
+  {
+    const DiskWatch watch(options.dataFolder, [&](Store, Caller caller) {
+      if (caller == Caller::Watcher) return pausing ? Fate::Fail : Fate::Succeed;
+      ++calls;
+      // So that each pause comes while the thread is at it.
+      if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      return Fate::Fail;
+    });
+    for (int pause = 0; pause < kPauses; ++pause) {
+      FillTheLog(calls, calls.load());
+      const int complaints = Complaints();
+      pausing = true;
+      driver->Pause(0);
+      pausing = false;
+      EXPECT_GT(Complaints(), complaints) << "pause " << pause;
+    }
+    slow = false;
+    Do("play 1");
+  }
+  EXPECT_GT(calls.load(), 0);
+  driver->Pause(0);
+  const Progress reached = Progress::Live();
+  Stop();
+  EXPECT_EQ(Progress::StoredIn(options.dataFolder), reached);
+  Relaunch();
+  EXPECT_EQ(Progress::Live(), reached);
 }
 
 TEST(DiskWatch, JudgesEachThreadsCallsOfTheStoresAndNoOthers) {
