@@ -159,7 +159,7 @@ TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
         return checkpointRandom.Value() <= failingShare ? Fate::Fail : Fate::Succeed;
       });
       // So that the floor is played while the log is copied back, as long as the disk lets it fill.
-      FillTheLog(checkpointCalls, 0);
+      FillTheLog(checkpointCalls, checkpointCalls.load());
       Do("play 1");
     }
     const Progress reached = Progress::Live();
