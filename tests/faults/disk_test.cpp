@@ -175,7 +175,10 @@ TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
 
 TEST_F(DiskFaults, EachCallOfTheCheckpointThreadMayFail) {
   Begin({});
-  for (int victim = 0;; ++victim) {
+  // How many calls a turn makes depends on how the two threads' calls interleave, so the count ends only once the
+  // thread has twice in a row made no more calls than the victim's number.
+  int victim = 0;
+  for (int misses = 0; misses < 2;) {
     const std::string what = fmt::format("call {} of the checkpoint failed", victim);
     std::atomic<int> calls = 0;
     bool failed = false;
@@ -193,15 +196,18 @@ TEST_F(DiskFaults, EachCallOfTheCheckpointThreadMayFail) {
       standings = FillTheLog(calls, 0);
       driver->Pause(0);
     }
+    ExpectStored(what + ", and then a pause", Store::Preferences, {Progress::Live().standing});
     if (!failed) {
-      EXPECT_GE(victim, 3) << "the checkpoint makes too few calls";  // Two syncs, and at least a page between.
-      RecordProperty("calls of the checkpoint failed in turn", victim);
-      break;
+      ++misses;
+      continue;
     }
     ASSERT_NE(afterTheFault, nullptr) << what << ", and nothing was written after";
     afterTheFault->allowed = standings;
-    ExpectStored(what + ", and then a pause", Store::Preferences, {Progress::Live().standing});
+    misses = 0;
+    ++victim;
   }
+  EXPECT_GE(victim, 3) << "the checkpoint makes too few calls";  // Two syncs, and at least a page between.
+  RecordProperty("calls of the checkpoint failed in turn", victim);
   Do("play 1");
 }
 
