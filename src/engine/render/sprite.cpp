@@ -9,10 +9,24 @@
 namespace engine {
 namespace {
 
+/// A picture file's bytes and the size they decode to. Most pictures that a scene loads are not shown at once, and some
+/// never, so their pixels are decoded when they are first needed.
+struct EncodedPicture {
+  std::string bytes;
+  int width = 0, height = 0;
+};
+
+std::optional<EncodedPicture> ReadPicture(const std::filesystem::path& file) {
+  std::string bytes = ReadFile(file).value_or("");
+  const std::optional<Bitmap> decoded = Bitmap::Decode(bytes);
+  if (!decoded) return std::nullopt;
+  return EncodedPicture{std::move(bytes), decoded->width, decoded->height};
+}
+
 Ref<Texture> LoadTexture(const std::filesystem::path& file, bool repeats) {
-  std::optional<Bitmap> pixels = Resources::Prepared<std::optional<Bitmap>>(file);
-  if (!pixels) throw DataError(fmt::format("{}: not a picture", file.string()));
-  const Ref<Texture> texture = Texture::Create(std::move(*pixels));
+  std::optional<EncodedPicture> picture = Resources::Prepared<std::optional<EncodedPicture>>(file);
+  if (!picture) throw DataError(fmt::format("{}: not a picture", file.string()));
+  const Ref<Texture> texture = Texture::CreateEncoded(std::move(picture->bytes), picture->width, picture->height);
   texture->SetName(file.stem().string());
   texture->SetMipmaps(true);
   texture->SetRepeats(repeats);
@@ -51,7 +65,7 @@ Rect Sprite::UvRect() const {
 void AddPictureLoaders() {
   using Path = const std::filesystem::path&;
   for (const char* extension : {".svg", ".png", ".jpg"}) {
-    Resources::AddPreparer(extension, [](Path file) { return std::any(Bitmap::Decode(ReadFile(file).value_or(""))); });
+    Resources::AddPreparer(extension, [](Path file) { return std::any(ReadPicture(file)); });
     Resources::AddLoader(extension, TypeOf<Sprite>(),
                          [](Path file) { return Sprite::Create(LoadTexture(file, false)); });
     Resources::AddLoader(extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); });
