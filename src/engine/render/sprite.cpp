@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/assets/resources.h"
 #include "engine/base/errors.h"
 #include "engine/storage/file_store.h"
@@ -9,24 +11,26 @@
 namespace engine {
 namespace {
 
-/// A picture file's bytes and the size they decode to. Most pictures that a scene loads are not shown at once, and some
-/// never, so their pixels are decoded when they are first needed.
-struct EncodedPicture {
+/// A picture file's bytes and what they decode to: only its size when a worker decoded it ahead. Most pictures that a
+/// scene loads are not shown at once, and some never, so theirs are decoded again when they are first needed; one that
+/// a load decodes for itself is about to be used.
+struct PreparedPicture {
   std::string bytes;
-  int width = 0, height = 0;
+  Bitmap decoded;
 };
 
-std::optional<EncodedPicture> ReadPicture(const std::filesystem::path& file) {
+std::optional<PreparedPicture> ReadPicture(const std::filesystem::path& file, bool keepPixels) {
   std::string bytes = ReadFile(file).value_or("");
-  const std::optional<Bitmap> decoded = Bitmap::Decode(bytes);
+  std::optional<Bitmap> decoded = Bitmap::Decode(bytes);
   if (!decoded) return std::nullopt;
-  return EncodedPicture{std::move(bytes), decoded->width, decoded->height};
+  if (!keepPixels) decoded->pixels = std::vector<Color32>();
+  return PreparedPicture{std::move(bytes), std::move(*decoded)};
 }
 
 Ref<Texture> LoadTexture(const std::filesystem::path& file, bool repeats) {
-  std::optional<EncodedPicture> picture = Resources::Prepared<std::optional<EncodedPicture>>(file);
+  std::optional<PreparedPicture> picture = Resources::Prepared<std::optional<PreparedPicture>>(file);
   if (!picture) throw DataError(fmt::format("{}: not a picture", file.string()));
-  const Ref<Texture> texture = Texture::CreateEncoded(std::move(picture->bytes), picture->width, picture->height);
+  const Ref<Texture> texture = Texture::CreateEncoded(std::move(picture->bytes), std::move(picture->decoded));
   texture->SetName(file.stem().string());
   texture->SetMipmaps(true);
   texture->SetRepeats(repeats);
@@ -64,8 +68,10 @@ Rect Sprite::UvRect() const {
 
 void AddPictureLoaders() {
   using Path = const std::filesystem::path&;
+  const std::thread::id loading = std::this_thread::get_id();
   for (const char* extension : {".svg", ".png", ".jpg"}) {
-    Resources::AddPreparer(extension, [](Path file) { return std::any(ReadPicture(file)); });
+    Resources::AddPreparer(
+        extension, [loading](Path file) { return std::any(ReadPicture(file, std::this_thread::get_id() == loading)); });
     Resources::AddLoader(extension, TypeOf<Sprite>(),
                          [](Path file) { return Sprite::Create(LoadTexture(file, false)); });
     Resources::AddLoader(extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); });

@@ -30,11 +30,8 @@ Ref<Texture> Texture::Create(Bitmap pixels) {
   return texture;
 }
 
-Ref<Texture> Texture::CreateEncoded(std::string bytes, int width, int height) {
-  const Ref<Texture> texture = Resources::Create<Texture>();
-  texture->_bitmap.width = width;
-  texture->_bitmap.height = height;
-  texture->_changed = texture->_bitmap.Area();
+Ref<Texture> Texture::CreateEncoded(std::string bytes, Bitmap decoded) {
+  const Ref<Texture> texture = Create(std::move(decoded));
   texture->_encoded = std::move(bytes);
   return texture;
 }

@@ -16,10 +16,10 @@ class Texture : public Asset {
 
   static Ref<Texture> Create(int width, int height, Color32 fill = {});
   static Ref<Texture> Create(Bitmap pixels);
-  /// A picture of that size whose pixels are the PNG, JPEG or SVG file's `bytes`, decoded when first read or drawn.
-  /// Once the graphics device holds its own copy they are let go, to be decoded again if they are read, until the
-  /// picture is changed.
-  static Ref<Texture> CreateEncoded(std::string bytes, int width, int height);
+  /// The picture of a PNG, JPEG or SVG file's `bytes`, given decoded or by its size alone, to be decoded when first
+  /// read or drawn. Once the graphics device holds its own copy the pixels are let go, to be decoded again if they are
+  /// read, until the picture is changed.
+  static Ref<Texture> CreateEncoded(std::string bytes, Bitmap decoded);
 
   int Width() const { return _bitmap.width; }
   int Height() const { return _bitmap.height; }

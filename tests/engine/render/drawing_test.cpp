@@ -134,8 +134,9 @@ TEST_F(DrawingTest, TheInterfaceIsClippedAndShowsEditsToItsTextures) {
 }
 
 TEST_F(DrawingTest, ALoadedPictureIsReadAndDrawnFromItsFileAndKeepsItsChangesOnceTheDeviceHoldsIt) {
-  WriteAsset("flag.svg", R"(<svg width="100" height="100"><rect width="100" height="50" fill="#0f0"/>
-    <rect y="50" width="100" height="50" fill="#f00"/></svg>)");
+  const std::string svg = R"(<svg width="100" height="100"><rect width="100" height="50" fill="#0f0"/>
+    <rect y="50" width="100" height="50" fill="#f00"/></svg>)";
+  WriteAsset("flag.svg", svg);
   const Ref<Texture> flag = Resources::Load<Texture>("flag");
   Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), flag, {}); });
   const auto expectShown = [&](std::optional<Color32> dot) {
@@ -155,7 +156,11 @@ TEST_F(DrawingTest, ALoadedPictureIsReadAndDrawnFromItsFileAndKeepsItsChangesOnc
   expectShown(kBlue);
   EXPECT_EQ(flag->Pixels().At(9, 9), kBlue);
 
-  const Ref<Texture> unshown = Resources::Load<Sprite>("flag")->GetTexture();
+  // As a read-ahead gives it: by its size alone.
+  Bitmap size;
+  size.width = size.height = 100;
+  const Ref<Texture> unshown = Texture::CreateEncoded(svg, size);
+  EXPECT_EQ(unshown->Width(), 100);
   unshown->Resize(50, 50);
   EXPECT_EQ(unshown->Pixels().At(25, 40), kGreen);
   EXPECT_EQ(unshown->Pixels().At(25, 10), kRed);
