@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// A picture that can be drawn with. Its pixels live in memory, and changes reach the screen by themselves. A PNG, JPEG
-/// or SVG file loads as one that repeats. Like any asset, one made at run time stays until it is given to `Destroy`.
+/// A picture that can be drawn with. Its pixels live in memory, and changes reach the screen by themselves; one from a
+/// file may hold the file's bytes in their place. A PNG, JPEG or SVG file loads as one that repeats. Like any asset,
+/// one made at run time stays until it is given to `Destroy`.
 class Texture : public Asset {
  public:
   static void Describe(TypeBuilder<Texture>& type);
