@@ -133,6 +133,39 @@ TEST_F(DrawingTest, TheInterfaceIsClippedAndShowsEditsToItsTextures) {
   EXPECT_THAT(picture.At(70, 5), Looks(kGreen));
 }
 
+TEST_F(DrawingTest, ALoadedPictureIsReadAndDrawnFromItsFileAndKeepsItsChangesOnceTheDeviceHoldsIt) {
+  const std::string svg = R"(<svg width="100" height="100"><rect width="100" height="50" fill="#0f0"/>
+    <rect y="50" width="100" height="50" fill="#f00"/></svg>)";
+  WriteAsset("flag.svg", svg);
+  const Ref<Texture> flag = Resources::Load<Texture>("flag");
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), flag, {}); });
+  const auto expectShown = [&](std::optional<Color32> dot) {
+    for (int frame = 0; frame < 2; ++frame) {
+      Draw();
+      EXPECT_THAT(picture.At(50, 75), Looks(kGreen));
+      EXPECT_THAT(picture.At(50, 25), Looks(kRed));
+      if (dot) {
+        EXPECT_THAT(picture.At(10, 10), Looks(*dot));
+      }
+    }
+  };
+  expectShown({});
+  EXPECT_EQ(flag->Pixels().At(50, 75), kGreen);
+  Bitmap& pixels = flag->EditPixels({8, 8, 4, 4});
+  for (int y = 8; y < 12; ++y) std::fill_n(&pixels.At(8, y), 4, kBlue);
+  expectShown(kBlue);
+  EXPECT_EQ(flag->Pixels().At(9, 9), kBlue);
+
+  // As a read-ahead gives it: by its size alone.
+  Bitmap size;
+  size.width = size.height = 100;
+  const Ref<Texture> unshown = Texture::CreateEncoded(svg, size);
+  EXPECT_EQ(unshown->Width(), 100);
+  unshown->Resize(50, 50);
+  EXPECT_EQ(unshown->Pixels().At(25, 40), kGreen);
+  EXPECT_EQ(unshown->Pixels().At(25, 10), kRed);
+}
+
 // The first frame lays the projector on in a pass of its own; later ones, once their programs are ready, in the
 // solids' own shaders. An unlit solid keeps the pass.
 TEST_F(DrawingTest, AMaskCameraFeedsAProjector) {

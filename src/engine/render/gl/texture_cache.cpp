@@ -24,12 +24,11 @@ void TextureCache::Bind(Texture* texture, int unit) {
 TextureCache::Copy& TextureCache::Refresh(Texture& texture) {
   Copy& copy = _copies[&texture];
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  const Bitmap& bitmap = Texture::Storage::Of(texture);
   PixelRect changed = Texture::Storage::TakeChanges(texture);
-  if (copy.width != bitmap.width || copy.height != bitmap.height) {
-    copy.width = bitmap.width;
-    copy.height = bitmap.height;
-    changed = bitmap.Area();
+  if (copy.width != texture.Width() || copy.height != texture.Height()) {
+    copy.width = texture.Width();
+    copy.height = texture.Height();
+    changed = {0, 0, copy.width, copy.height};
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -37,8 +36,9 @@ TextureCache::Copy& TextureCache::Refresh(Texture& texture) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   }
   if (!changed.IsEmpty()) {
-    Upload(bitmap, changed);
+    Upload(Texture::Storage::Of(texture), changed);
     if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    Texture::Storage::Uploaded(texture);
   }
   return copy;
 }
