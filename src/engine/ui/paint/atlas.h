@@ -8,6 +8,7 @@
 #include "engine/base/ref.h"
 #include "engine/math/rect.h"
 #include "engine/render/bitmap.h"
+#include "engine/ui/paint/skyline.h"
 #include "engine/ui/text/font.h"
 
 namespace engine {
@@ -96,8 +97,7 @@ class Atlas {
   std::map<Key, Entry> _entries;
   std::vector<Earlier> _earlier;  ///< Oldest first.
   std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;
-  std::vector<PixelRect> _shelves;  ///< The room left on each row.
-  int _shelvesTop = 0;
+  Skyline _skyline;  ///< Where the next entries go.
 };
 
 }  // namespace engine
