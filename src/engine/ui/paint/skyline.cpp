@@ -16,22 +16,20 @@ std::optional<PixelRect> Skyline::Place(glm::ivec2 size) {
   int bestY = 0, bestTop = std::numeric_limits<int>::max();
   long bestWaste = std::numeric_limits<long>::max();
   for (std::size_t first = 0; first < _spans.size() && _spans[first].x + size.x <= _side; ++first) {
-    const int x = _spans[first].x, right = x + size.x;
+    const int right = _spans[first].x + size.x;
     int y = 0;
-    for (std::size_t i = first; i < _spans.size() && _spans[i].x < right; ++i) y = std::max(y, _spans[i].y);
+    long below = 0;  ///< The area under the outline, across the rectangle's width.
+    for (std::size_t i = first; i < _spans.size() && _spans[i].x < right && y + size.y <= bestTop; ++i) {
+      y = std::max(y, _spans[i].y);
+      below += static_cast<long>(_spans[i].y) * (std::min(right, _spans[i].x + _spans[i].width) - _spans[i].x);
+    }
     const int top = y + size.y;
-    if (top > _side || top > bestTop) continue;
-    long waste = 0;
-    for (std::size_t i = first; i < _spans.size() && _spans[i].x < right; ++i) {
-      const int covered = std::min(right, _spans[i].x + _spans[i].width) - _spans[i].x;
-      waste += static_cast<long>(y - _spans[i].y) * covered;
-    }
-    if (top < bestTop || waste < bestWaste) {
-      best = first;
-      bestY = y;
-      bestTop = top;
-      bestWaste = waste;
-    }
+    const long waste = static_cast<long>(y) * size.x - below;
+    if (top > _side || top > bestTop || (top == bestTop && waste >= bestWaste)) continue;
+    best = first;
+    bestY = y;
+    bestTop = top;
+    bestWaste = waste;
   }
   if (best == _spans.size()) return std::nullopt;
 
