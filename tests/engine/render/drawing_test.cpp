@@ -166,6 +166,30 @@ TEST_F(DrawingTest, ALoadedPictureIsReadAndDrawnFromItsFileAndKeepsItsChangesOnc
   EXPECT_EQ(unshown->Pixels().At(25, 10), kRed);
 }
 
+// Shown at a quarter of its size, a mipmapped texture of one-pixel stripes is the mean of its stripes, their colours
+// weighed by their opacity; and an edit reaches the smaller levels.
+TEST_F(DrawingTest, AMipmappedTextureShowsTheMeanOfItsPixelsWhenShrunk) {
+  const auto stripes = [](Color32 even, Color32 odd) {
+    Ref<Texture> texture = Texture::Create(400, 400);
+    texture->SetMipmaps(true);
+    Bitmap& pixels = texture->EditPixels({0, 0, 400, 400});
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) pixels.At(x, y) = x % 2 == 0 ? even : odd;
+    return texture;
+  };
+  const Ref<Texture> colours = stripes(kRed, kBlue), veil = stripes(kBright, Color32{255, 0, 0, 0});
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), colours, {}); });
+  Draw();
+  EXPECT_THAT(picture.At(50, 50), Looks(Color32{128, 0, 128}));
+  colours->EditPixels({0, 0, 400, 400}) = Bitmap(400, 400, kGreen);
+  Draw();
+  EXPECT_THAT(picture.At(50, 50), Looks(kGreen));
+
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), veil, {}); });
+  Draw();
+  EXPECT_THAT(picture.At(50, 50), Looks(Color32{128, 255, 128}));
+}
+
 // The first frame lays the projector on in a pass of its own; later ones, once their programs are ready, in the
 // solids' own shaders. An unlit solid keeps the pass.
 TEST_F(DrawingTest, AMaskCameraFeedsAProjector) {

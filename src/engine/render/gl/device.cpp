@@ -17,7 +17,8 @@ namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr int kTallPicture = 1400;  ///< Pixels. From here on the shadow map is twice as fine.
 constexpr size_t kMultisampleTargetsKept = 4;
-/// A target unused for this many frames is let go: those of models' pictures serve once, and the screen's one is large.
+/// A target unused for this many frames that drew a camera is let go: those of models' pictures serve once, and the
+/// screen's one is large.
 constexpr int kFramesToKeepATarget = 120;
 constexpr Color kBarColor{0.055f, 0.067f, 0.125f};
 
@@ -70,7 +71,8 @@ void Device::DrawFrame(RenderTexture& screen) {
 
   BindTarget(screen);
   _painter.DrawOverlay(_interface.Overlay(), screen.Size());
-  ++_frame;
+  // A loading screen without cameras keeps the targets that the scene after it will need at once.
+  if (!_cameras.empty()) ++_frame;
   const size_t released = std::erase_if(_multisampleTargets, [&](const MultisampleTarget& target) {
     return _frame - target.lastFrame > kFramesToKeepATarget;
   });

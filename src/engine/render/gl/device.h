@@ -60,8 +60,8 @@ class Device {
   Painter _painter{_textures};
   std::optional<ShadowMap> _shadowMap;
   std::list<MultisampleTarget> _multisampleTargets;  ///< The last used first.
-  int _frame = 0;
-  std::array<Ref<RenderTexture>, 2> _scratch;  ///< Image effects pass the picture between these.
+  int _frame = 0;                                    ///< Counts those that drew a camera.
+  std::array<Ref<RenderTexture>, 2> _scratch;        ///< Image effects pass the picture between these.
   InterfaceLists _interface;
   std::vector<Rehearsal> _rehearsals;
 
