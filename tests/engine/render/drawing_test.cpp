@@ -167,7 +167,7 @@ TEST_F(DrawingTest, ALoadedPictureIsReadAndDrawnFromItsFileAndKeepsItsChangesOnc
 }
 
 // Shown at a quarter of its size, a mipmapped texture of one-pixel stripes is the mean of its stripes, their colours
-// weighed by their opacity; and an edit reaches the smaller levels.
+// weighed by their opacity; and an edit reaches the smaller levels, as does a drawing into one.
 TEST_F(DrawingTest, AMipmappedTextureShowsTheMeanOfItsPixelsWhenShrunk) {
   const auto stripes = [](Color32 even, Color32 odd) {
     Ref<Texture> texture = Texture::Create(400, 400);
@@ -188,6 +188,13 @@ TEST_F(DrawingTest, AMipmappedTextureShowsTheMeanOfItsPixelsWhenShrunk) {
   Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), veil, {}); });
   Draw();
   EXPECT_THAT(picture.At(50, 50), Looks(Color32{128, 255, 128}));
+
+  const Ref<RenderTexture> drawn = RenderTexture::Create(400, 400);
+  drawn->SetMipmaps(true);
+  Graphics::Blit(*stripes(kRed, kBlue), *drawn, &Material::DefaultLit());
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), drawn, {}); });
+  Draw();
+  EXPECT_THAT(picture.At(50, 50), Looks(Color32{128, 0, 128}));
 }
 
 // The first frame lays the projector on in a pass of its own; later ones, once their programs are ready, in the

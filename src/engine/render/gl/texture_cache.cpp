@@ -66,7 +66,12 @@ TextureCache::Copy& TextureCache::Refresh(Texture& texture) {
   if (!changed.IsEmpty()) {
     const Bitmap& bitmap = Texture::Storage::Of(texture);
     Upload(bitmap, changed);
-    if (texture.HasMipmaps()) UploadSmallerLevels(bitmap);
+    if (texture.HasMipmaps()) {
+      // A picture without pixels is transparent, as `Upload` has it.
+      std::vector<Color32> level(static_cast<size_t>(bitmap.width) * bitmap.height, ToColor32(kClear));
+      std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), level.begin(), Premultiplied);
+      UploadSmallerLevels(std::move(level), bitmap.width, bitmap.height);
+    }
     Texture::Storage::Uploaded(texture);
   }
   return copy;
@@ -84,11 +89,8 @@ void TextureCache::Upload(const Bitmap& bitmap, const PixelRect& area) {
   }
 }
 
-void TextureCache::UploadSmallerLevels(const Bitmap& bitmap) {
-  // A picture without pixels is transparent, as `Upload` has it.
-  std::vector<Color32> level(static_cast<size_t>(bitmap.width) * bitmap.height, ToColor32(kClear));
-  std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), level.begin(), Premultiplied);
-  for (int index = 1, width = bitmap.width, height = bitmap.height; width > 1 || height > 1; ++index) {
+void TextureCache::UploadSmallerLevels(std::vector<Color32> level, int width, int height) {
+  for (int index = 1; width > 1 || height > 1; ++index) {
     level = HalfSize(level, width, height);
     width = std::max(width / 2, 1);
     height = std::max(height / 2, 1);
@@ -109,8 +111,13 @@ GLuint TextureCache::FramebufferOf(Texture& texture) {
 
 void TextureCache::FinishDrawing(Texture& texture) {
   if (!texture.HasMipmaps()) return;
+  // Read back and reduced here, for the software renderer's own generation took up to 165 ms here for a model's
+  // picture.
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(texture));
+  std::vector<Color32> level(static_cast<size_t>(texture.Width()) * texture.Height());
+  glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, level.data());
   Refresh(texture);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadSmallerLevels(std::move(level), texture.Width(), texture.Height());
 }
 
 Bitmap TextureCache::Download(Texture& texture) {
