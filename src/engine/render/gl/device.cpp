@@ -170,6 +170,7 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
   tiles->SetRepeats(true);
   tiles->SetMipmaps(true);
   const Material *lit = &Material::DefaultLit(), *transparent = &Material::DefaultTransparent();
+  _rehearsals.push_back({.resolve = true});
   for (const Ref<Material>& material : materials) {
     _rehearsals.push_back({material, material->texture});
     if (material->blend == Blend::Additive) _rehearsals.push_back({material, SoftDisc()});
@@ -183,11 +184,24 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
 }
 
 void Device::RehearseNext(const Texture& screen) {
-  const auto [material, texture, fading] = _rehearsals.back();
+  const auto [material, texture, fading, resolve] = _rehearsals.back();
   _rehearsals.pop_back();
+  if (resolve) RehearseResolve();
   if (!material) return;
   BeginMultisampled(screen, kBlack);
   _painter.Rehearse({material.Get(), texture.Get(), false, fading}, View(Mat4(1), Mat4(1), screen.Height()));
+}
+
+void Device::RehearseResolve() {
+  // The first resolve into a camera's texture took 35 to 50 ms, although resolving into the screen's had not; one of
+  // this size spares it, at any size of texture.
+  constexpr int kSide = 16;
+  const Ref<RenderTexture> texture = RenderTexture::Create(kSide, kSide);
+  const MultisampleTarget target(kSide, kSide);
+  target.Bind();
+  ClearTo(kBlack, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  target.Resolve(_textures.FramebufferOf(*texture));
+  Destroy(texture);
 }
 
 void Device::Blit(Texture& source, RenderTexture& destination, const Material* material) {
