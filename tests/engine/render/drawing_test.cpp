@@ -253,7 +253,7 @@ TEST_F(DrawingTest, AListedMaterialsProjectorIsLaidOnBySolidsFromItsFirstFrame) 
     Floor: {Shape: {mesh: quad, size: 10, color: "#0f0", glow: 1}}
     Veil: {active: false, position: [0, 9, 0], rotation: [90, 0, 0], Projector: {material: materials/veil}})");
   Graphics::RehearseMaterials();
-  for (int frame = 0; frame < 20; ++frame) Draw();
+  for (int frame = 0; frame < 30; ++frame) Draw();
   world->GetTransform().Find("Veil")->Owner().SetActive(true);
   Draw();
   EXPECT_THAT(At(2, 2), Looks(kRed));
