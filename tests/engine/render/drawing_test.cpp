@@ -260,6 +260,23 @@ TEST_F(DrawingTest, AListedMaterialsProjectorIsLaidOnBySolidsFromItsFirstFrame) 
   EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
 }
 
+// A loading screen draws no camera: however long it lasts, the screen's target that its rehearsals made is kept for the
+// scene after it. Once cameras draw, an unused one is let go.
+TEST_F(DrawingTest, TheScreensTargetOutlastsALoadingScreenWithoutCameras) {
+  camera->SetEnabled(false);
+  Graphics::RehearseMaterials();
+  for (int frame = 0; frame < 300; ++frame) Draw();
+  camera->SetEnabled(true);
+  Draw();
+  EXPECT_EQ(Graphics::Statistics().targetsMade, 0);
+
+  Screen::SetSize(80, 80);
+  for (int frame = 0; frame < 300; ++frame) Draw();
+  Screen::SetSize(100, 100);
+  Draw();
+  EXPECT_EQ(Graphics::Statistics().targetsMade, 1);
+}
+
 // Told that a band at the foot is opaque, and painting nothing there, the overlay leaves the last frame's rows in view:
 // the camera did not draw them. It draws all the others, and its effects get the whole picture.
 TEST_F(DrawingTest, TheScreensCamerasLeaveOutTheRowsThatTheOverlayHides) {

@@ -234,6 +234,7 @@ const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, C
   } else {
     if (targets.size() == kMultisampleTargetsKept) targets.pop_back();
     targets.emplace_front(width, height);
+    ++_painter.statistics.targetsMade;
   }
   targets.front().Bind();
   targets.front().lastFrame = _frame;
