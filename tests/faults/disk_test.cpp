@@ -1,6 +1,11 @@
+#include <fcntl.h>
 #include <fmt/ranges.h>
+#include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <list>
+#include <thread>
 
 #include "drive/bot/play.h"
 #include "engine/math/random.h"
@@ -53,7 +58,7 @@ class DiskFaults : public HomeTest {
     const std::string before = Progress::Live()[store];
     std::vector<Moment*> moments;
     {
-      const DiskWatch watch(options.dataFolder, [&](Store) {
+      const DiskWatch watch(options.dataFolder, [&](Store, Caller) {
         moments.push_back(&ExpectStored(what, store, {before}));
         return Fate::Succeed;
       });
@@ -75,7 +80,7 @@ class DiskFaults : public HomeTest {
       _complaints = 0;
       {
         const DiskWatch watch(options.dataFolder,
-                              [&](Store) { return calls++ == victim ? Fate::Fail : Fate::Succeed; });
+                              [&](Store, Caller) { return calls++ == victim ? Fate::Fail : Fate::Succeed; });
         save();
       }
       if (calls <= victim) return calls;
@@ -97,8 +102,23 @@ class DiskFaults : public HomeTest {
     });
   }
 
+  /// Earns gold, flushed each time, until the preferences' log has filled and the thread that copies it back into
+  /// their file has made more than `until` of its `calls`; gives the standings that the flushes left behind.
+  static std::vector<std::string> FillTheLog(const std::atomic<int>& calls, int until) {
+    std::vector<std::string> standings = {Progress::Live().standing};
+    for (int flush = 0; flush < kFlushesToFillTheLog && calls.load() <= until; ++flush) {
+      EarnGold();
+      standings.push_back(Progress::Live().standing);
+    }
+    return standings;
+  }
+
   static void EarnGold() { Ostrel::Wallet::Instance()->AddGold(1); }
   int Complaints() const { return _complaints; }
+
+  /// Each flush of gold adds a page or more to the log, and a thousand pages set the checkpoint off; some flushes may
+  /// fail.
+  static constexpr int kFlushesToFillTheLog = 2000;
 
  private:
   std::list<Moment> _moments;
@@ -127,11 +147,19 @@ TEST_F(DiskFaults, EachCallOfASaveMayFail) {
 TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
   Begin({.step = GUIDE_STATE::NONE});
   engine::Random random(1);
+  // Its own, so that the game's calls meet the same fates however the two threads' calls interleave.
+  engine::Random checkpointRandom(2);
+  std::atomic<int> checkpointCalls = 0;
   for (int round = 0; round < Extent(2, 40); ++round) {
     const float failingShare = round % 2 ? 1.0f : 0.2f;
     {
-      const DiskWatch watch(options.dataFolder,
-                            [&](Store) { return random.Value() <= failingShare ? Fate::Fail : Fate::Succeed; });
+      const DiskWatch watch(options.dataFolder, [&](Store, Caller caller) {
+        if (caller == Caller::Watcher) return random.Value() <= failingShare ? Fate::Fail : Fate::Succeed;
+        ++checkpointCalls;
+        return checkpointRandom.Value() <= failingShare ? Fate::Fail : Fate::Succeed;
+      });
+      // So that the floor is played while the log is copied back, as long as the disk lets it fill.
+      FillTheLog(checkpointCalls, checkpointCalls.load());
       Do("play 1");
     }
     const Progress reached = Progress::Live();
@@ -140,7 +168,105 @@ TEST_F(DiskFaults, PlayGoesOnOverABadDiskAndIsSavedOnceItRecovers) {
     Relaunch();
   }
   RecordProperty("rounds", Extent(2, 40));
+  RecordProperty("calls of the checkpoint judged", checkpointCalls.load());
+  EXPECT_GT(checkpointCalls.load(), 0);
   EXPECT_GT(Complaints(), 0);
+}
+
+TEST_F(DiskFaults, EachCallOfTheCheckpointThreadMayFail) {
+  Begin({});
+  // How many calls a turn makes depends on how the two threads' calls interleave, so the count ends only once the
+  // thread has twice in a row made no more calls than the victim's number.
+  int victim = 0;
+  for (int misses = 0; misses < 2;) {
+    const std::string what = fmt::format("call {} of the checkpoint failed", victim);
+    std::atomic<int> calls = 0;
+    bool failed = false;
+    Moment* afterTheFault = nullptr;
+    std::vector<std::string> standings;
+    {
+      const DiskWatch watch(options.dataFolder, [&](Store, Caller caller) {
+        // At the next call, whichever thread makes it, a failed write has left half of its bytes.
+        if (failed && !afterTheFault) afterTheFault = &ExpectStored(what, Store::Preferences, {});
+        if (caller == Caller::Watcher || calls++ != victim) return Fate::Succeed;
+        failed = true;
+        return Fate::Fail;
+      });
+      // Once the thread has begun, its turn is left to end alone: the pause waits for it, then checkpoints itself.
+      standings = FillTheLog(calls, 0);
+      driver->Pause(0);
+    }
+    ExpectStored(what + ", and then a pause", Store::Preferences, {Progress::Live().standing});
+    if (!failed) {
+      ++misses;
+      continue;
+    }
+    ASSERT_NE(afterTheFault, nullptr) << what << ", and nothing was written after";
+    afterTheFault->allowed = standings;
+    misses = 0;
+    ++victim;
+  }
+  EXPECT_GE(victim, 3) << "the checkpoint makes too few calls";  // Two syncs, and at least a page between.
+  RecordProperty("calls of the checkpoint failed in turn", victim);
+  Do("play 1");
+}
+
+TEST_F(DiskFaults, ACheckpointThatKeepsFailingIsReportedAndLosesNothing) {
+  constexpr int kPauses = 3;
+  Begin({});
+  std::atomic<int> calls = 0;
+  std::atomic<bool> pausing = false;
+  std::atomic<bool> slow = true;
+  {
+    const DiskWatch watch(options.dataFolder, [&](Store, Caller caller) {
+      if (caller == Caller::Watcher) return pausing ? Fate::Fail : Fate::Succeed;
+      ++calls;
+      // So that each pause comes while the thread is at it.
+      if (slow) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      return Fate::Fail;
+    });
+    for (int pause = 0; pause < kPauses; ++pause) {
+      FillTheLog(calls, calls.load());
+      const int complaints = Complaints();
+      pausing = true;
+      driver->Pause(0);
+      pausing = false;
+      EXPECT_GT(Complaints(), complaints) << "pause " << pause;
+    }
+    slow = false;
+    Do("play 1");
+  }
+  EXPECT_GT(calls.load(), 0);
+  driver->Pause(0);
+  const Progress reached = Progress::Live();
+  Stop();
+  EXPECT_EQ(Progress::StoredIn(options.dataFolder), reached);
+  Relaunch();
+  EXPECT_EQ(Progress::Live(), reached);
+}
+
+TEST(DiskWatch, JudgesEachThreadsCallsOfTheStoresAndNoOthers) {
+  const drive::TemporaryFolder folder;
+  const auto writeTo = [&](const char* name) {
+    const int descriptor = ::open((folder.Path() / name).c_str(), O_WRONLY | O_CREAT, 0600);
+    const bool written = ::write(descriptor, "x", 1) == 1 && ::fsync(descriptor) == 0;
+    ::close(descriptor);
+    return written;
+  };
+  std::vector<std::pair<Store, Caller>> judged;
+  const DiskWatch watch(folder.Path(), [&](Store store, Caller caller) {
+    judged.emplace_back(store, caller);
+    return Fate::Fail;
+  });
+  bool elsewhere[2] = {};
+  std::thread([&] { elsewhere[0] = writeTo("preferences.db-wal"), elsewhere[1] = writeTo("log.txt"); }).join();
+  EXPECT_FALSE(elsewhere[0]);
+  EXPECT_TRUE(elsewhere[1]);
+  EXPECT_FALSE(writeTo("PXData.QTX.tmp"));
+  EXPECT_TRUE(writeTo("log.txt"));
+  using Call = std::pair<Store, Caller>;
+  EXPECT_THAT(judged,
+              testing::ElementsAre(Call{Store::Preferences, Caller::Other}, Call{Store::SaveFile, Caller::Watcher}));
 }
 
 TEST_F(DiskFaults, AStartThatCannotWriteHarmsNothing) {
@@ -152,7 +278,7 @@ TEST_F(DiskFaults, AStartThatCannotWriteHarmsNothing) {
     calls = 0;
     try {
       const DiskWatch watch(options.dataFolder,
-                            [&](Store) { return calls++ < goodCalls ? Fate::Succeed : Fate::Fail; });
+                            [&](Store, Caller) { return calls++ < goodCalls ? Fate::Succeed : Fate::Fail; });
       Relaunch();
       EXPECT_EQ(Progress::Live(), saved);
       Stop();

@@ -55,8 +55,9 @@ class KillTest : public GameTest, public testing::WithParamInterface<int> {
     driver->RunFrame();
     Witness& witness = engine::Global<Witness>();
     witness.watchFrom = seconds;
-    const DiskWatch watch(options.dataFolder, [&](Store store) {
-      if (!witness.IsWatching()) return Fate::Succeed;
+    const DiskWatch watch(options.dataFolder, [&](Store store, Caller caller) {
+      // The witness follows the game's thread; the checkpoint's copies change nothing that a kill could lose.
+      if (caller != Caller::Watcher || !witness.IsWatching()) return Fate::Succeed;
       witness.OnDiskCall(store);
       if (store != victim || callsToSpare-- > 0) return Fate::Succeed;
       if (engine::Log::ExceptionCount() > 0) std::_Exit(1);

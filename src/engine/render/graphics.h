@@ -16,7 +16,8 @@ class Window;
 /// What drawing one frame took.
 struct DrawStatistics {
   int drawCalls = 0;
-  int triangles = 0;  ///< Those of shadows included.
+  int triangles = 0;    ///< Those of shadows included.
+  int targetsMade = 0;  ///< Multisample targets made anew, which the frame that needs one pays for.
 };
 
 /// The door to the graphics device. A game without a screen never opens one, and everything here but `DrawFrame` still

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <thread>
+
 #include "engine/assets/resources.h"
 #include "engine/base/errors.h"
 #include "engine/storage/file_store.h"
@@ -9,10 +11,26 @@
 namespace engine {
 namespace {
 
+/// A picture file's bytes and what they decode to: only its size when a worker decoded it ahead. Most pictures that a
+/// scene loads are not shown at once, and some never, so theirs are decoded again when they are first needed; one that
+/// a load decodes for itself is about to be used.
+struct PreparedPicture {
+  std::string bytes;
+  Bitmap decoded;
+};
+
+std::optional<PreparedPicture> ReadPicture(const std::filesystem::path& file, bool keepPixels) {
+  std::string bytes = ReadFile(file).value_or("");
+  std::optional<Bitmap> decoded = Bitmap::Decode(bytes);
+  if (!decoded) return std::nullopt;
+  if (!keepPixels) decoded->pixels = std::vector<Color32>();
+  return PreparedPicture{std::move(bytes), std::move(*decoded)};
+}
+
 Ref<Texture> LoadTexture(const std::filesystem::path& file, bool repeats) {
-  std::optional<Bitmap> pixels = Resources::Prepared<std::optional<Bitmap>>(file);
-  if (!pixels) throw DataError(fmt::format("{}: not a picture", file.string()));
-  const Ref<Texture> texture = Texture::Create(std::move(*pixels));
+  std::optional<PreparedPicture> picture = Resources::Prepared<std::optional<PreparedPicture>>(file);
+  if (!picture) throw DataError(fmt::format("{}: not a picture", file.string()));
+  const Ref<Texture> texture = Texture::CreateEncoded(std::move(picture->bytes), std::move(picture->decoded));
   texture->SetName(file.stem().string());
   texture->SetMipmaps(true);
   texture->SetRepeats(repeats);
@@ -50,8 +68,10 @@ Rect Sprite::UvRect() const {
 
 void AddPictureLoaders() {
   using Path = const std::filesystem::path&;
+  const std::thread::id loading = std::this_thread::get_id();
   for (const char* extension : {".svg", ".png", ".jpg"}) {
-    Resources::AddPreparer(extension, [](Path file) { return std::any(Bitmap::Decode(ReadFile(file).value_or(""))); });
+    Resources::AddPreparer(
+        extension, [loading](Path file) { return std::any(ReadPicture(file, std::this_thread::get_id() == loading)); });
     Resources::AddLoader(extension, TypeOf<Sprite>(),
                          [](Path file) { return Sprite::Create(LoadTexture(file, false)); });
     Resources::AddLoader(extension, TypeOf<Texture>(), [](Path file) { return LoadTexture(file, true); });

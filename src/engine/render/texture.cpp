@@ -30,21 +30,44 @@ Ref<Texture> Texture::Create(Bitmap pixels) {
   return texture;
 }
 
+Ref<Texture> Texture::CreateEncoded(std::string bytes, Bitmap decoded) {
+  const Ref<Texture> texture = Create(std::move(decoded));
+  texture->_encoded = std::move(bytes);
+  return texture;
+}
+
+const Bitmap& Texture::Decoded() const {
+  if (_encoded.empty() || !_bitmap.pixels.empty()) return _bitmap;
+  std::optional<Bitmap> decoded = Bitmap::Decode(_encoded);
+  // The bytes gave this size when they were first decoded.
+  if (decoded && decoded->width == _bitmap.width && decoded->height == _bitmap.height)
+    _bitmap.pixels = std::move(decoded->pixels);
+  return _bitmap;
+}
+
 const Bitmap& Texture::Pixels() const {
   if (!_readable) throw InvalidOperationError(fmt::format("Texture '{}' is not readable", Name()));
-  return _bitmap;
+  return Decoded();
 }
 
 Bitmap& Texture::EditPixels(const PixelRect& area) {
   if (!Pixels().Contains(area)) throw ArgumentError(fmt::format("The area lies outside texture '{}'", Name()));
   _changed = Union(_changed, area);
+  _encoded = std::string();
   return _bitmap;
 }
 
-Bitmap Texture::ExchangePixels(Bitmap pixels) {
-  Bitmap old = std::exchange(_bitmap, std::move(pixels));
+void Texture::SetPixels(Bitmap pixels) {
+  _bitmap = std::move(pixels);
   _changed = _bitmap.Area();
   _drawnOn = false;
+  _encoded = std::string();
+}
+
+Bitmap Texture::ExchangePixels(Bitmap pixels) {
+  Decoded();
+  Bitmap old = std::move(_bitmap);
+  SetPixels(std::move(pixels));
   return old;
 }
 
@@ -54,12 +77,17 @@ bool Texture::Decode(std::string_view bytes) {
   return decoded.has_value();
 }
 
-void Texture::Resize(int width, int height) { SetPixels(_bitmap.Scaled(width, height)); }
+void Texture::Resize(int width, int height) { SetPixels(Decoded().Scaled(width, height)); }
 
 void Texture::Storage::MoveToDevice(Texture& texture) {
-  texture._bitmap.pixels = {};
+  texture._bitmap.pixels = std::vector<Color32>();
+  texture._encoded = std::string();
   texture._changed = {};
   texture._drawnOn = true;
+}
+
+void Texture::Storage::Uploaded(Texture& texture) {
+  if (!texture._encoded.empty()) texture._bitmap.pixels = std::vector<Color32>();
 }
 
 }  // namespace engine

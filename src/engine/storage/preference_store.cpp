@@ -63,6 +63,13 @@ class Checkpointer {
     _wake.notify_one();
   }
 
+  /// Until the turn under way, or asked for, has ended. A checkpoint made meanwhile elsewhere would find the log busy,
+  /// do nothing and report nothing.
+  void Wait() {
+    std::unique_lock lock(_mutex);
+    _idle.wait(lock, [this] { return !_requested && !_running; });
+  }
+
  private:
   void Run() {
     sqlite3* connection = nullptr;
@@ -70,10 +77,13 @@ class Checkpointer {
       _wake.wait(lock, [this] { return _requested || _stopping; });
       if (_stopping) break;
       _requested = false;
+      _running = true;
       lock.unlock();
       if (!connection) connection = Open();
       if (connection) sqlite3_wal_checkpoint_v2(connection, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
       lock.lock();
+      _running = false;
+      _idle.notify_all();
     }
     sqlite3_close(connection);
   }
@@ -91,7 +101,9 @@ class Checkpointer {
   const std::filesystem::path _file;
   std::mutex _mutex;
   std::condition_variable _wake;
+  std::condition_variable _idle;
   bool _requested = false;
+  bool _running = false;
   bool _stopping = false;
   std::thread _thread;  ///< Last, so that it starts once the rest is made.
 };
@@ -132,7 +144,8 @@ class PreferenceStore::Database {
   void Commit() { Run(_commit); }
   void RollBack() { sqlite3_exec(_connection.get(), "ROLLBACK", nullptr, nullptr, nullptr); }
   void Checkpoint() {
-    // Busy: the checkpointer is at it.
+    _checkpointer->Wait();
+    // Busy: another process is at it.
     const int result = sqlite3_wal_checkpoint(_connection.get(), nullptr);
     if (result != SQLITE_BUSY) Check(result);
   }

@@ -133,6 +133,70 @@ TEST_F(DrawingTest, TheInterfaceIsClippedAndShowsEditsToItsTextures) {
   EXPECT_THAT(picture.At(70, 5), Looks(kGreen));
 }
 
+TEST_F(DrawingTest, ALoadedPictureIsReadAndDrawnFromItsFileAndKeepsItsChangesOnceTheDeviceHoldsIt) {
+  const std::string svg = R"(<svg width="100" height="100"><rect width="100" height="50" fill="#0f0"/>
+    <rect y="50" width="100" height="50" fill="#f00"/></svg>)";
+  WriteAsset("flag.svg", svg);
+  const Ref<Texture> flag = Resources::Load<Texture>("flag");
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), flag, {}); });
+  const auto expectShown = [&](std::optional<Color32> dot) {
+    for (int frame = 0; frame < 2; ++frame) {
+      Draw();
+      EXPECT_THAT(picture.At(50, 75), Looks(kGreen));
+      EXPECT_THAT(picture.At(50, 25), Looks(kRed));
+      if (dot) {
+        EXPECT_THAT(picture.At(10, 10), Looks(*dot));
+      }
+    }
+  };
+  expectShown({});
+  EXPECT_EQ(flag->Pixels().At(50, 75), kGreen);
+  Bitmap& pixels = flag->EditPixels({8, 8, 4, 4});
+  for (int y = 8; y < 12; ++y) std::fill_n(&pixels.At(8, y), 4, kBlue);
+  expectShown(kBlue);
+  EXPECT_EQ(flag->Pixels().At(9, 9), kBlue);
+
+  // As a read-ahead gives it: by its size alone.
+  Bitmap size;
+  size.width = size.height = 100;
+  const Ref<Texture> unshown = Texture::CreateEncoded(svg, size);
+  EXPECT_EQ(unshown->Width(), 100);
+  unshown->Resize(50, 50);
+  EXPECT_EQ(unshown->Pixels().At(25, 40), kGreen);
+  EXPECT_EQ(unshown->Pixels().At(25, 10), kRed);
+}
+
+// Shown at a quarter of its size, a mipmapped texture of one-pixel stripes is the mean of its stripes, their colours
+// weighed by their opacity; and an edit reaches the smaller levels, as does a drawing into one.
+TEST_F(DrawingTest, AMipmappedTextureShowsTheMeanOfItsPixelsWhenShrunk) {
+  const auto stripes = [](Color32 even, Color32 odd) {
+    Ref<Texture> texture = Texture::Create(400, 400);
+    texture->SetMipmaps(true);
+    Bitmap& pixels = texture->EditPixels({0, 0, 400, 400});
+    for (int y = 0; y < 400; ++y)
+      for (int x = 0; x < 400; ++x) pixels.At(x, y) = x % 2 == 0 ? even : odd;
+    return texture;
+  };
+  const Ref<Texture> colours = stripes(kRed, kBlue), veil = stripes(kBright, Color32{255, 0, 0, 0});
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), colours, {}); });
+  Draw();
+  EXPECT_THAT(picture.At(50, 50), Looks(Color32{128, 0, 128}));
+  colours->EditPixels({0, 0, 400, 400}) = Bitmap(400, 400, kGreen);
+  Draw();
+  EXPECT_THAT(picture.At(50, 50), Looks(kGreen));
+
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), veil, {}); });
+  Draw();
+  EXPECT_THAT(picture.At(50, 50), Looks(Color32{128, 255, 128}));
+
+  const Ref<RenderTexture> drawn = RenderTexture::Create(400, 400);
+  drawn->SetMipmaps(true);
+  Graphics::Blit(*stripes(kRed, kBlue), *drawn, &Material::DefaultLit());
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) { AddSquare(lists.Overlay(), drawn, {}); });
+  Draw();
+  EXPECT_THAT(picture.At(50, 50), Looks(Color32{128, 0, 128}));
+}
+
 // The first frame lays the projector on in a pass of its own; later ones, once their programs are ready, in the
 // solids' own shaders. An unlit solid keeps the pass.
 TEST_F(DrawingTest, AMaskCameraFeedsAProjector) {
@@ -189,11 +253,28 @@ TEST_F(DrawingTest, AListedMaterialsProjectorIsLaidOnBySolidsFromItsFirstFrame) 
     Floor: {Shape: {mesh: quad, size: 10, color: "#0f0", glow: 1}}
     Veil: {active: false, position: [0, 9, 0], rotation: [90, 0, 0], Projector: {material: materials/veil}})");
   Graphics::RehearseMaterials();
-  for (int frame = 0; frame < 20; ++frame) Draw();
+  for (int frame = 0; frame < 30; ++frame) Draw();
   world->GetTransform().Find("Veil")->Owner().SetActive(true);
   Draw();
   EXPECT_THAT(At(2, 2), Looks(kRed));
   EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+// A loading screen draws no camera: however long it lasts, the screen's target that its rehearsals made is kept for the
+// scene after it. Once cameras draw, an unused one is let go.
+TEST_F(DrawingTest, TheScreensTargetOutlastsALoadingScreenWithoutCameras) {
+  camera->SetEnabled(false);
+  Graphics::RehearseMaterials();
+  for (int frame = 0; frame < 300; ++frame) Draw();
+  camera->SetEnabled(true);
+  Draw();
+  EXPECT_EQ(Graphics::Statistics().targetsMade, 0);
+
+  Screen::SetSize(80, 80);
+  for (int frame = 0; frame < 300; ++frame) Draw();
+  Screen::SetSize(100, 100);
+  Draw();
+  EXPECT_EQ(Graphics::Statistics().targetsMade, 1);
 }
 
 // Told that a band at the foot is opaque, and painting nothing there, the overlay leaves the last frame's rows in view:

@@ -4,20 +4,33 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <csignal>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-thread_local DiskWatch* current = nullptr;
+std::atomic<DiskWatch*> current = nullptr;
+/// Held while a call is judged, and while a watch begins or ends. A judge may itself write files, outside the folder.
+std::recursive_mutex judging;
+
+template <typename Decision>
+Fate Judged(Decision decide) {
+  if (!current.load()) return Fate::Succeed;
+  const std::scoped_lock lock(judging);
+  DiskWatch* watch = current.load();
+  return watch ? decide(*watch) : Fate::Succeed;
+}
 
 Fate FateOf(int descriptor) {
-  if (!current) return Fate::Succeed;
+  if (!current.load()) return Fate::Succeed;
   std::error_code notAFile;
-  return current->Decide(fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), notAFile));
+  const fs::path file = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), notAFile);
+  return Judged([&](DiskWatch& watch) { return watch.Decide(file); });
 }
 
 int Refuse(Fate fate, int error) {
@@ -40,25 +53,39 @@ int Sync(long call, int descriptor) {
 }  // namespace
 
 DiskWatch::DiskWatch(const fs::path& folder, Judge judge) : _folder(fs::canonical(folder)), _judge(std::move(judge)) {
+  const std::scoped_lock lock(judging);
   current = this;
 }
 
-DiskWatch::~DiskWatch() { current = nullptr; }
+DiskWatch::~DiskWatch() {
+  const std::scoped_lock lock(judging);
+  current = nullptr;
+}
 
 Fate DiskWatch::Decide(const fs::path& file) {
+  const std::thread::id thread = std::this_thread::get_id();
+  const Caller caller = thread == _watcher ? Caller::Watcher : Caller::Other;
   if (file == _folder) {
-    const std::optional<Store> store = std::exchange(_renamedInto, std::nullopt);
-    return store ? _judge(*store) : Fate::Succeed;
+    const auto renamed = _renamedInto.find(thread);
+    if (renamed == _renamedInto.end()) return Fate::Succeed;
+    const Store store = renamed->second;
+    _renamedInto.erase(renamed);
+    return _judge(store, caller);
   }
   const std::optional<Store> store = StoreOf(file);
   if (!store) return Fate::Succeed;
-  _renamedInto.reset();
-  return _judge(*store);
+  _renamedInto.erase(thread);
+  return _judge(*store, caller);
 }
 
 Fate DiskWatch::DecideRename(const fs::path& file) {
   const Fate fate = Decide(file);
-  if (fate == Fate::Succeed) _renamedInto = StoreOf(file);
+  const std::optional<Store> store = StoreOf(file);
+  if (fate == Fate::Succeed && store) {
+    _renamedInto[std::this_thread::get_id()] = *store;
+  } else {
+    _renamedInto.erase(std::this_thread::get_id());
+  }
   return fate;
 }
 
@@ -85,7 +112,7 @@ int fsync(int descriptor) { return Sync(SYS_fsync, descriptor); }
 int fdatasync(int descriptor) { return Sync(SYS_fdatasync, descriptor); }
 
 int rename(const char* from, const char* to) noexcept {
-  const Fate fate = current ? current->DecideRename(fs::weakly_canonical(to)) : Fate::Succeed;
+  const Fate fate = Judged([&](DiskWatch& watch) { return watch.DecideRename(fs::weakly_canonical(to)); });
   return fate == Fate::Succeed ? renameat(AT_FDCWD, from, AT_FDCWD, to) : Refuse(fate, EIO);
 }
 }

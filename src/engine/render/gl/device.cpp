@@ -17,7 +17,8 @@ namespace {
 constexpr int kShadowMapSize = 1024;
 constexpr int kTallPicture = 1400;  ///< Pixels. From here on the shadow map is twice as fine.
 constexpr size_t kMultisampleTargetsKept = 4;
-/// A target unused for this many frames is let go: those of models' pictures serve once, and the screen's one is large.
+/// A target unused for this many frames that drew a camera is let go: those of models' pictures serve once, and the
+/// screen's one is large.
 constexpr int kFramesToKeepATarget = 120;
 constexpr Color kBarColor{0.055f, 0.067f, 0.125f};
 
@@ -70,7 +71,8 @@ void Device::DrawFrame(RenderTexture& screen) {
 
   BindTarget(screen);
   _painter.DrawOverlay(_interface.Overlay(), screen.Size());
-  ++_frame;
+  // A loading screen without cameras keeps the targets that the scene after it will need at once.
+  if (!_cameras.empty()) ++_frame;
   const size_t released = std::erase_if(_multisampleTargets, [&](const MultisampleTarget& target) {
     return _frame - target.lastFrame > kFramesToKeepATarget;
   });
@@ -168,6 +170,7 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
   tiles->SetRepeats(true);
   tiles->SetMipmaps(true);
   const Material *lit = &Material::DefaultLit(), *transparent = &Material::DefaultTransparent();
+  _rehearsals.push_back({.resolve = true});
   for (const Ref<Material>& material : materials) {
     _rehearsals.push_back({material, material->texture});
     if (material->blend == Blend::Additive) _rehearsals.push_back({material, SoftDisc()});
@@ -181,11 +184,24 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
 }
 
 void Device::RehearseNext(const Texture& screen) {
-  const auto [material, texture, fading] = _rehearsals.back();
+  const auto [material, texture, fading, resolve] = _rehearsals.back();
   _rehearsals.pop_back();
+  if (resolve) RehearseResolve();
   if (!material) return;
   BeginMultisampled(screen, kBlack);
   _painter.Rehearse({material.Get(), texture.Get(), false, fading}, View(Mat4(1), Mat4(1), screen.Height()));
+}
+
+void Device::RehearseResolve() {
+  // The first resolve into a camera's texture took 35 to 50 ms, although resolving into the screen's had not; one of
+  // this size spares it, at any size of texture.
+  constexpr int kSide = 16;
+  const Ref<RenderTexture> texture = RenderTexture::Create(kSide, kSide);
+  const MultisampleTarget target(kSide, kSide);
+  target.Bind();
+  ClearTo(kBlack, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  target.Resolve(_textures.FramebufferOf(*texture));
+  Destroy(texture);
 }
 
 void Device::Blit(Texture& source, RenderTexture& destination, const Material* material) {
@@ -218,6 +234,7 @@ const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, C
   } else {
     if (targets.size() == kMultisampleTargetsKept) targets.pop_back();
     targets.emplace_front(width, height);
+    ++_painter.statistics.targetsMade;
   }
   targets.front().Bind();
   targets.front().lastFrame = _frame;

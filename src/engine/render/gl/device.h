@@ -42,6 +42,7 @@ class Device {
     Ref<const Material> material;
     Ref<Texture> texture;
     bool fading = false;
+    bool resolve = false;  ///< Of a small multisample target into a texture, in place of a draw.
   };
 
   /// Puts the cameras in order, without those that a later one would paint over. False when none clears the screen.
@@ -54,14 +55,15 @@ class Device {
   LitPass CastShadows(const Camera& camera, const View& view, int pixelHeight);
   void DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop, const PixelRect* shown);
   void RehearseNext(const Texture& screen);
+  void RehearseResolve();
   RenderTexture& Scratch(size_t index, const Texture& like);
 
   TextureCache _textures;
   Painter _painter{_textures};
   std::optional<ShadowMap> _shadowMap;
   std::list<MultisampleTarget> _multisampleTargets;  ///< The last used first.
-  int _frame = 0;
-  std::array<Ref<RenderTexture>, 2> _scratch;  ///< Image effects pass the picture between these.
+  int _frame = 0;                                    ///< Counts those that drew a camera.
+  std::array<Ref<RenderTexture>, 2> _scratch;        ///< Image effects pass the picture between these.
   InterfaceLists _interface;
   std::vector<Rehearsal> _rehearsals;
 

@@ -13,6 +13,29 @@ Color32 Straight(Color32 color) {
   return {divided(color.r), divided(color.g), divided(color.b), color.a};
 }
 
+/// The next smaller level of a mipmapped picture, each pixel the mean of up to four of `level`'s: a box filter, as
+/// generating them on the device would give, and much quicker than the software renderer's for a picture it has not
+/// yet generated at that size.
+std::vector<Color32> HalfSize(const std::vector<Color32>& level, int width, int height) {
+  const int halfWidth = std::max(width / 2, 1), halfHeight = std::max(height / 2, 1);
+  std::vector<Color32> half(static_cast<size_t>(halfWidth) * halfHeight);
+  for (int y = 0; y < halfHeight; ++y) {
+    const Color32* rows[] = {&level[static_cast<size_t>(2 * y) * width],
+                             &level[static_cast<size_t>(std::min(2 * y + 1, height - 1)) * width]};
+    for (int x = 0; x < halfWidth; ++x) {
+      const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
+      const auto mean = [&](uint8_t Color32::*channel) {
+        const int sum =
+            rows[0][left].*channel + rows[0][right].*channel + rows[1][left].*channel + rows[1][right].*channel;
+        return static_cast<uint8_t>((sum + 2) / 4);
+      };
+      half[static_cast<size_t>(y) * halfWidth + x] = {mean(&Color32::r), mean(&Color32::g), mean(&Color32::b),
+                                                      mean(&Color32::a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 void TextureCache::Bind(Texture* texture, int unit) {
@@ -24,21 +47,32 @@ void TextureCache::Bind(Texture* texture, int unit) {
 TextureCache::Copy& TextureCache::Refresh(Texture& texture) {
   Copy& copy = _copies[&texture];
   glBindTexture(GL_TEXTURE_2D, copy.name);
-  const Bitmap& bitmap = Texture::Storage::Of(texture);
   PixelRect changed = Texture::Storage::TakeChanges(texture);
-  if (copy.width != bitmap.width || copy.height != bitmap.height) {
-    copy.width = bitmap.width;
-    copy.height = bitmap.height;
-    changed = bitmap.Area();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, copy.width, copy.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (copy.width != texture.Width() || copy.height != texture.Height()) {
+    copy.width = texture.Width();
+    copy.height = texture.Height();
+    changed = {0, 0, copy.width, copy.height};
+    for (int level = 0, width = copy.width, height = copy.height; level == 0 || texture.HasMipmaps(); ++level) {
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+      if (width == 1 && height == 1) break;
+      width = std::max(width / 2, 1);
+      height = std::max(height / 2, 1);
+    }
     const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
   }
   if (!changed.IsEmpty()) {
+    const Bitmap& bitmap = Texture::Storage::Of(texture);
     Upload(bitmap, changed);
-    if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.HasMipmaps()) {
+      // A picture without pixels is transparent, as `Upload` has it.
+      std::vector<Color32> level(static_cast<size_t>(bitmap.width) * bitmap.height, ToColor32(kClear));
+      std::transform(bitmap.pixels.begin(), bitmap.pixels.end(), level.begin(), Premultiplied);
+      UploadSmallerLevels(std::move(level), bitmap.width, bitmap.height);
+    }
+    Texture::Storage::Uploaded(texture);
   }
   return copy;
 }
@@ -55,6 +89,15 @@ void TextureCache::Upload(const Bitmap& bitmap, const PixelRect& area) {
   }
 }
 
+void TextureCache::UploadSmallerLevels(std::vector<Color32> level, int width, int height) {
+  for (int index = 1; width > 1 || height > 1; ++index) {
+    level = HalfSize(level, width, height);
+    width = std::max(width / 2, 1);
+    height = std::max(height / 2, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, index, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+  }
+}
+
 GLuint TextureCache::FramebufferOf(Texture& texture) {
   Copy& copy = Refresh(texture);
   glBindTexture(GL_TEXTURE_2D, 0);
@@ -68,8 +111,13 @@ GLuint TextureCache::FramebufferOf(Texture& texture) {
 
 void TextureCache::FinishDrawing(Texture& texture) {
   if (!texture.HasMipmaps()) return;
+  // Read back and reduced here, for the software renderer's own generation took up to 165 ms here for a model's
+  // picture.
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(texture));
+  std::vector<Color32> level(static_cast<size_t>(texture.Width()) * texture.Height());
+  glReadPixels(0, 0, texture.Width(), texture.Height(), GL_RGBA, GL_UNSIGNED_BYTE, level.data());
   Refresh(texture);
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadSmallerLevels(std::move(level), texture.Width(), texture.Height());
 }
 
 Bitmap TextureCache::Download(Texture& texture) {

@@ -31,6 +31,8 @@ class TextureCache {
   /// Leaves it bound to the active unit.
   Copy& Refresh(Texture& texture);
   void Upload(const Bitmap& bitmap, const PixelRect& area);
+  /// Makes the levels after the first of the bound texture from the whole first one, whose colours are premultiplied.
+  void UploadSmallerLevels(std::vector<Color32> level, int width, int height);
 
   std::unordered_map<Ref<Texture>, Copy> _copies;
   Ref<Texture> _white = Texture::Create(1, 1);

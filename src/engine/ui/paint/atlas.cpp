@@ -13,7 +13,6 @@ namespace {
 constexpr Color32 kTransparent{255, 255, 255, 0};  ///< White, so that filtering adds no dark fringe.
 constexpr int kGap = 1;                            ///< Keeps filtering from reaching a neighbour.
 constexpr int kWhiteSide = 2;
-constexpr int kShelfStep = 8;
 constexpr int kSide = 1024, kLargestSide = 4096;
 constexpr int kTallScreen = 1200;  ///< Pixels. Above this the side doubles, which takes 24 MB more.
 /// Painted frames that a grown atlas serves before it tries its first side.
@@ -151,26 +150,17 @@ std::optional<Atlas::Region> Atlas::Find(const Key& key) {
 }
 
 Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) {
-  const int width = picture.width + kGap;
-  const int height = (picture.height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (picture.pixels.empty() || width > _side || height > _side - kShelfStep) return (_entries[key] = Entry{}).region;
-
-  // A taller shelf serves only when there is no room for a new one.
-  const int tallest = _shelvesTop + height > _side ? _side : height;
-  auto shelf = _shelves.end();
-  for (auto room = _shelves.begin(); room != _shelves.end(); ++room) {
-    const bool fits = room->width >= width && room->height >= height && room->height <= tallest;
-    if (fits && (shelf == _shelves.end() || room->height < shelf->height)) shelf = room;
-  }
-  if (shelf == _shelves.end()) {
+  const glm::ivec2 room(picture.width + kGap, picture.height + kGap);
+  const bool fitsEmpty = room.x <= _side && room.y <= _side - kWhiteSide - kGap;
+  if (picture.pixels.empty() || !fitsEmpty) return (_entries[key] = Entry{}).region;
+  std::optional<PixelRect> found = _skyline.Place(room);
+  if (!found) {
     // Full again within one frame: what the frame shows does not fit at this side.
-    if (_shelvesTop + height > _side) StartAgain(_earlier.empty() ? _firstSide : std::min(2 * _side, kLargestSide));
-    shelf = _shelves.insert(_shelves.end(), {0, _shelvesTop, _side, height});
-    _shelvesTop += height;
+    StartAgain(_earlier.empty() ? _firstSide : std::min(2 * _side, kLargestSide));
+    found = _skyline.Place(room);
+    if (!found) return (_entries[key] = Entry{}).region;
   }
-  const PixelRect place{shelf->x, shelf->y, picture.width, picture.height};
-  shelf->x += width;
-  shelf->width -= width;
+  const PixelRect place{found->x, found->y, picture.width, picture.height};
 
   Bitmap& pixels = _texture->EditPixels(place);
   for (int y = 0; y < place.height; ++y) std::copy_n(&picture.At(0, y), place.width, &pixels.At(place.x, place.y + y));
@@ -212,8 +202,8 @@ Bitmap Atlas::Reset() {
   for (int y = 0; y < kWhiteSide; ++y) std::fill_n(&pixels.At(0, y), kWhiteSide, Color32{});
   Bitmap old = _texture->ExchangePixels(std::move(pixels));
   _entries.clear();
-  _shelves.clear();
-  _shelvesTop = kShelfStep;
+  _skyline = Skyline(_side);
+  _skyline.Place(glm::ivec2(kWhiteSide + kGap));
   ++_generation;
   return old;
 }

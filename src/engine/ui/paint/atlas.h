@@ -8,6 +8,7 @@
 #include "engine/base/ref.h"
 #include "engine/math/rect.h"
 #include "engine/render/bitmap.h"
+#include "engine/ui/paint/skyline.h"
 #include "engine/ui/text/font.h"
 
 namespace engine {
@@ -16,9 +17,10 @@ class Sprite;
 class Texture;
 
 /// The one texture that nearly all of the interface is drawn from. Glyphs, round corners and icons enter it on first
-/// use, at the size in pixels at which they are shown. When it is full it starts again, at its first side, and the
-/// entries still shown in that frame are copied over from the full one rather than drawn anew; the rest are let go.
-/// Only a frame whose own entries do not fit makes it grow.
+/// use, at the size in pixels at which they are shown, packed on a skyline, which leaves a full atlas nine tenths used
+/// on a building's mix of entries. When it is full it starts again, at its first side, and the entries still shown in
+/// that frame are copied over from the full one rather than drawn anew; the rest are let go. Only a frame whose own
+/// entries do not fit makes it grow.
 class Atlas {
  public:
   struct Region {
@@ -96,8 +98,7 @@ class Atlas {
   std::map<Key, Entry> _entries;
   std::vector<Earlier> _earlier;  ///< Oldest first.
   std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;
-  std::vector<PixelRect> _shelves;  ///< The room left on each row.
-  int _shelvesTop = 0;
+  Skyline _skyline;  ///< Where the next entries go.
 };
 
 }  // namespace engine
