@@ -5,6 +5,7 @@
 #include <cctype>
 
 #include "engine/assets/resources.h"
+#include "engine/async/worker_thread.h"
 #include "engine/base/errors.h"
 #include "engine/storage/file_store.h"
 
@@ -71,28 +72,58 @@ Node ExpandBody(Node body, const Variables& variables) {
 
 }  // namespace
 
-void DataLibrary::ParseFile(std::string_view path) {
-  if (_sources.contains(path) || _tables.contains(path)) return;
+DataLibrary::Parsed DataLibrary::Parse(std::string_view path, const std::filesystem::path& file) {
   const std::string fileName = fmt::format("{}.yaml", path);
-  const auto file = Resources::FindFile(fileName);
-  if (!file) return;
-
-  const Node root = ParseYaml(ReadFile(*file).value_or(""), fileName);
+  Parsed parsed;
+  const Node root = ParseYaml(ReadFile(file).value_or(""), fileName);
   const Node* entries = root.Find("entries");
   if (!entries || root.Find("type")) {
-    _sources.emplace(path, Source{.body = root});
-    return;
+    parsed.entries.emplace_back(std::string(path), Source{.body = root});
+    return parsed;
   }
 
+  parsed.table = true;
   Variables variables;
   DeclareParameters(root, {}, variables);
   const Node* defaults = root.Find("defaults");
-  std::vector<std::string> paths;
   for (const Node::Entry& entry : entries->Entries()) {
     ForEachCopy(entry.second, variables, [&](const Variables& scope) {
-      paths.push_back(fmt::format("{}/{}", path, Interpolate(entry.first, scope, entry.second)));
-      _sources.emplace(paths.back(), Source{entry.second, defaults ? *defaults : Node(), scope});
+      parsed.entries.emplace_back(fmt::format("{}/{}", path, Interpolate(entry.first, scope, entry.second)),
+                                  Source{entry.second, defaults ? *defaults : Node(), scope});
     });
+  }
+  return parsed;
+}
+
+void DataLibrary::ParseAhead(std::string_view path, const std::filesystem::path& file, WorkerThread& worker) {
+  if (_sources.contains(path) || _tables.contains(path)) return;
+  const auto [place, added] = _parsing.try_emplace(std::string(path));
+  if (!added) return;
+  place->second =
+      std::make_shared<BackgroundTask>([path = std::string(path), file] { return std::any(Parse(path, file)); });
+  worker.Queue(place->second);
+}
+
+void DataLibrary::ParseFile(std::string_view path) {
+  if (_sources.contains(path) || _tables.contains(path)) return;
+  Parsed parsed;
+  if (const auto parsing = _parsing.find(path); parsing != _parsing.end()) {
+    const std::shared_ptr<BackgroundTask> task = std::move(parsing->second);
+    _parsing.erase(parsing);
+    parsed = std::any_cast<Parsed>(task->Take());
+  } else {
+    const auto file = Resources::FindFile(fmt::format("{}.yaml", path));
+    if (!file) return;
+    parsed = Parse(path, *file);
+  }
+  if (!parsed.table) {
+    _sources.emplace(std::move(parsed.entries.front()));
+    return;
+  }
+  std::vector<std::string> paths;
+  for (auto& [entryPath, source] : parsed.entries) {
+    paths.push_back(entryPath);
+    _sources.emplace(std::move(entryPath), std::move(source));
   }
   _tables.emplace(path, std::move(paths));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +11,9 @@
 #include "engine/assets/expansion.h"
 
 namespace engine {
+
+class BackgroundTask;
+class WorkerThread;
 
 /// Turns the YAML files of the asset folders into plain data: tables split into their entries, parameters filled in and
 /// bases merged. Each file is parsed once.
@@ -26,6 +31,12 @@ class DataLibrary {
   /// folders (with a slash at the end) where a parameter completes the path; for a table, its entries. Nothing when
   /// there is no such file or it is broken: the load that needs it reports the fault.
   std::vector<std::string> ReadAhead(std::string_view path);
+
+  /// Parses the file of a path on `worker`, unless it is parsed or being parsed already: the first use of the path
+  /// takes the result, waiting for the worker if it has begun, or else parsing the file itself.
+  void ParseAhead(std::string_view path, const std::filesystem::path& file, WorkerThread& worker);
+  /// Drops what `ParseAhead` began and nothing took.
+  void DropParsedAhead() { _parsing.clear(); }
 
   /// Merges the bases that an expanded node names.
   Node Resolve(const Node& node);
@@ -45,6 +56,14 @@ class DataLibrary {
     bool resolving = false;
   };
 
+  /// A file's sources: itself, or a table's entries in their order.
+  struct Parsed {
+    bool table = false;
+    std::vector<std::pair<std::string, Source>> entries;
+  };
+
+  /// Touches nothing of the library, so that a worker may run it.
+  static Parsed Parse(std::string_view path, const std::filesystem::path& file);
   Source* FindSource(std::string_view path);
   void ParseFile(std::string_view path);
   static bool Declares(const Source& source, std::string_view parameter);
@@ -54,6 +73,7 @@ class DataLibrary {
 
   std::map<std::string, Source, std::less<>> _sources;
   std::map<std::string, std::vector<std::string>, std::less<>> _tables;
+  std::map<std::string, std::shared_ptr<BackgroundTask>, std::less<>> _parsing;  ///< By path.
   bool _holdsResolved = false;
 };
 

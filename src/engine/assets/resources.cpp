@@ -218,26 +218,36 @@ void Resources::LetGoOfUnused(std::vector<const Object*> reached) {
   }
 }
 
-std::vector<std::string> Resources::ReadAhead(std::string_view path) {
+std::vector<std::string> Resources::ReadAhead(std::string_view path, std::unordered_set<std::string>& lookedUp) {
   Resources& self = Current();
-  const auto hasData = [](std::string_view named) { return FindFile(fmt::format("{}.yaml", named)).has_value(); };
+  const auto dataFile = [](std::string_view named) { return FindFile(fmt::format("{}.yaml", named)); };
   const auto prepare = [&self](const std::string& named) {
     for (const auto& [extension, preparer] : self._preparers) {
       if (const auto file = FindFile(named + extension)) self.StartPreparing(named, *file);
     }
   };
   std::vector<std::string> paths;
-  for (const std::string& named : self._library->ReadAhead(path)) {
+  std::vector<std::pair<std::string, std::filesystem::path>> files;  ///< To parse, by the path of each.
+  const auto read = [&](std::string named, std::string file, const std::filesystem::path& found) {
+    paths.push_back(std::move(named));
+    files.emplace_back(std::move(file), found);
+  };
+  for (std::string& name : self._library->ReadAhead(path)) {
+    const auto [place, added] = lookedUp.insert(std::move(name));
+    if (!added) continue;
+    const std::string& named = *place;
     if (named.ends_with('/')) {
       // A table of that name, each data file that the folder holds itself, and each file with a preparer.
-      if (const std::string table = named.substr(0, named.size() - 1); hasData(table)) paths.push_back(table);
+      const std::string table = named.substr(0, named.size() - 1);
+      if (const auto file = dataFile(table)) read(table, table, *file);
       for (const std::filesystem::path& root : Engine::Current().Setup().assetFolders) {
         std::error_code missing;
         for (const auto& entry : std::filesystem::directory_iterator(root / named, missing)) {
           if (!entry.is_regular_file()) continue;
           std::string inFolder = entry.path().lexically_relative(root).replace_extension().generic_string();
           if (entry.path().extension() == ".yaml") {
-            paths.push_back(std::move(inFolder));
+            // The first asset folder that has the file is the one read.
+            if (const auto file = dataFile(inFolder)) read(inFolder, inFolder, *file);
           } else if (self.PreparerOf(entry.path())) {
             prepare(inFolder);
           }
@@ -247,14 +257,21 @@ std::vector<std::string> Resources::ReadAhead(std::string_view path) {
     }
     // A file, or an entry of a table: reading the entry reads its table, and follows what the entry names.
     const std::size_t slash = named.rfind('/');
-    if (hasData(named) || (slash != named.npos && hasData(named.substr(0, slash)))) {
-      paths.push_back(named);
+    if (const auto file = dataFile(named)) {
+      read(named, named, *file);
+    } else if (const auto table = slash == named.npos ? std::nullopt : dataFile(named.substr(0, slash))) {
+      read(named, named.substr(0, slash), *table);
     } else {
       prepare(named);
     }
   }
   std::ranges::sort(paths);
   paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
+  std::ranges::sort(files);
+  for (const auto& [named, file] : files) {
+    if (!self._parser) self._parser = std::make_unique<WorkerThread>();
+    self._library->ParseAhead(named, file, *self._parser);
+  }
   return paths;
 }
 
@@ -294,7 +311,11 @@ std::any Resources::TakePrepared(const std::filesystem::path& file) {
   return (*prepare)(file);
 }
 
-void Resources::DropPrepared() { Current()._prepared.clear(); }
+void Resources::DropPrepared() {
+  Resources& self = Current();
+  self._prepared.clear();
+  self._library->DropParsedAhead();
+}
 
 const Resources::FilePreparer* Resources::PreparerOf(const std::filesystem::path& file) const {
   const auto found = _preparers.find(file.extension().string());

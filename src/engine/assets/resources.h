@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -74,9 +75,11 @@ class Resources {
 
   /// Parses the data file of a path ahead of its first load, and gives the paths of the other data files that it names:
   /// a folder's files, or a table, where a parameter completes the name. Loading it later parses nothing again; a
-  /// broken file gives nothing here and is reported by the load that needs it. The files that it names which have a
-  /// preparer and are not loaded yet are prepared on a worker thread.
-  static std::vector<std::string> ReadAhead(std::string_view path);
+  /// broken file gives nothing here and is reported by the load that needs it. The data files that it names start
+  /// being parsed on a worker thread, for their own read-ahead to take, and the files that it names which have a
+  /// preparer and are not loaded yet are prepared on another. A name in `lookedUp` is skipped, and each name looked up
+  /// is added to it, so that a name that many files hold is looked for once.
+  static std::vector<std::string> ReadAhead(std::string_view path, std::unordered_set<std::string>& lookedUp);
 
   /// Merges the bases of a data file and fills in its parameters ahead of its first load, which then only copies the
   /// result. Quickest once the files that it names have been read ahead. A fault is left for the load to report.
@@ -100,7 +103,7 @@ class Resources {
     return std::any_cast<T>(std::move(prepared));
   }
 
-  /// Drops what was prepared and not taken.
+  /// Drops what was prepared, or parsed ahead, and not taken.
   static void DropPrepared();
 
   /// A resource of this type, loaded by its path, is destroyed with what its load made in memory when a scene replaces
@@ -149,6 +152,7 @@ class Resources {
   std::unordered_map<std::string, std::vector<Ref<Asset>>, TextHash, std::equal_to<>> _byPath;
   std::map<std::string, FilePreparer, std::less<>> _preparers;                 ///< By extension.
   std::unordered_map<std::string, std::shared_ptr<BackgroundTask>> _prepared;  ///< By file.
+  std::unique_ptr<WorkerThread> _parser;  ///< Of data files read ahead. Made on first use.
   std::unique_ptr<WorkerThread> _worker;  ///< Made on first use. Last, so that it stops before the rest goes.
 };
 

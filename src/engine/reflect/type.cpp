@@ -127,12 +127,14 @@ void Type::Read(void* instance, const Node& node, const ReadContext& context) co
 }
 
 void Type::ReadFields(void* instance, const Node& node, const ReadContext& context) const {
-  for (const auto& [name, value] : node.Entries()) {
-    if (const Field* field = FindField(name)) {
-      field->type().Read(field->AddressIn(CastTo(instance, *field->owner)), value, context);
-    } else if (!context.lenient) {
-      value.Fail(fmt::format("{} has no field \"{}\"", _name, name));
-    }
+  for (const auto& [name, value] : node.Entries()) ReadEntry(instance, name, value, context);
+}
+
+void Type::ReadEntry(void* instance, std::string_view name, const Node& value, const ReadContext& context) const {
+  if (const Field* field = FindField(name)) {
+    field->type().Read(field->AddressIn(CastTo(instance, *field->owner)), value, context);
+  } else if (!context.lenient) {
+    value.Fail(fmt::format("{} has no field \"{}\"", _name, name));
   }
 }
 

@@ -178,6 +178,10 @@ class Type {
   /// Assigns a value; of an `Object`, the described fields.
   void Copy(void* to, const void* from) const;
   void Read(void* instance, const Node& node, const ReadContext& context = {}) const;
+  /// Whether `Read` of a map reads each of its entries alone, with `ReadEntry`, so that a caller may read them apart.
+  bool ReadsEntryByEntry() const { return !_functions.read; }
+  /// Reads one entry of a map for an instance of a type that reads entry by entry.
+  void ReadEntry(void* instance, std::string_view name, const Node& value, const ReadContext& context = {}) const;
 
   /// Enumerations are written as numbers, handles as paths, and records as their public fields.
   Node Write(const void* instance) const;

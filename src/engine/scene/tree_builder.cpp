@@ -75,24 +75,31 @@ SceneObject& ObjectOf(const Object& object) {
 
 }  // namespace
 
-TreeBuilder::TreeBuilder(const Node& data, std::string name) {
+TreeBuilder::TreeBuilder(const Node& data, std::string name) : TreeBuilder(data, std::move(name), InSteps{}) {
   try {
-    Build(data, std::move(name), nullptr);
+    while (!_unmade.empty()) MakeNext();
   } catch (...) {
     DestroyImmediate(_root);
     throw;
   }
 }
 
+TreeBuilder::TreeBuilder(const Node& data, std::string name, InSteps) {
+  _unmade.push_back({data, std::move(name), nullptr});
+}
+
 TreeBuilder::~TreeBuilder() {
   if (!_finished) DestroyImmediate(_root);
 }
 
-void TreeBuilder::Build(const Node& data, std::string name, Transform* parent) {
+void TreeBuilder::MakeNext() {
+  const Unmade next = std::move(_unmade.back());
+  _unmade.pop_back();
+  const Node& data = next.data;
   const Node* rect = data.Find("rect");
-  const bool withRect = rect || (parent && parent->AsRect() && !data.Find("position"));
-  SceneObject& object = World::Current().CreateDormant(std::move(name), withRect, parent);
-  if (!parent) _root = object;
+  const bool withRect = rect || (next.parent && next.parent->AsRect() && !data.Find("position"));
+  SceneObject& object = World::Current().CreateDormant(next.name, withRect, next.parent);
+  if (!next.parent) _root = object;
 
   ReadFor(object, data, [&] {
     if (withRect) ReadRect(*object.GetTransform().AsRect(), rect ? *rect : Node());
@@ -101,7 +108,10 @@ void TreeBuilder::Build(const Node& data, std::string name, Transform* parent) {
     }
   });
   if (const Node* children = data.Find("children")) {
-    for (const auto& [childName, child] : children->Entries()) Build(child, childName, &object.GetTransform());
+    const auto& entries = children->Entries();
+    for (auto child = entries.rbegin(); child != entries.rend(); ++child) {
+      _unmade.push_back({child->second, child->first, &object.GetTransform()});
+    }
   }
 }
 
@@ -134,15 +144,44 @@ void TreeBuilder::Configure(SceneObject& object, const std::string& key, const N
 }
 
 void TreeBuilder::ReadFields() {
-  for (const Unread& unread : _unread) {
-    Component& component = *unread.component;
-    ReadFor(component.Owner(), unread.fields,
-            [&] { component.GetType().Read(InstanceOf(component), unread.fields, {.object = &component.Owner()}); });
+  while (Step(static_cast<int>(_unread.size()))) {
   }
-  for (const Unread& unread : _unread) {
-    ReadFor(unread.component->Owner(), unread.fields, [&] { unread.component->OnFieldsChanged(); });
+}
+
+bool TreeBuilder::Step(int pieces) {
+  const World& world = World::Current();
+  const std::size_t madeBefore = world.ObjectsMade();
+  const std::size_t budget = std::max(pieces, 1);
+  // An object made counts as a piece, whether it is the tree's or a template's that a component's fields load.
+  for (std::size_t read = 0; read + world.ObjectsMade() - madeBefore < budget && !_finished;) {
+    if (!_unmade.empty()) {
+      MakeNext();
+    } else if (_read < _unread.size()) {
+      ++read;
+      Unread& unread = _unread[_read];
+      Component& component = *unread.component;
+      const Type& type = component.GetType();
+      bool whole = true;
+      ReadFor(component.Owner(), unread.fields, [&] {
+        const ReadContext context{.object = &component.Owner()};
+        if (!type.ReadsEntryByEntry()) return type.Read(InstanceOf(component), unread.fields, context);
+        // An entry at a time: one may load a whole set of templates.
+        const std::vector<Node::Entry>& entries = unread.fields.Entries();
+        if (unread.entries < entries.size()) {
+          const auto& [name, value] = entries[unread.entries];
+          type.ReadEntry(InstanceOf(component), name, value, context);
+        }
+        whole = ++unread.entries >= entries.size();
+      });
+      if (whole) ++_read;
+    } else if (_changed < _unread.size()) {
+      ++read;
+      const Unread& unread = _unread[_changed++];
+      ReadFor(unread.component->Owner(), unread.fields, [&] { unread.component->OnFieldsChanged(); });
+    }
+    _finished = _unmade.empty() && _changed == _unread.size();
   }
-  _finished = true;
+  return !_finished;
 }
 
 SceneObject& TreeBuilder::CopyShape(const SceneObject& original, Transform* parent, std::vector<CopyMap::Pair>& pairs) {

@@ -34,6 +34,7 @@ SceneObject& World::CreateDormant(std::string name, bool withRect, Transform* pa
   SceneObject& object = *_objects.emplace_back(new SceneObject);
   object._type = &TypeOf<SceneObject>();
   object._worldIndex = _objects.size() - 1;
+  ++_made;
   object._name = std::move(name);
   object._transform = &static_cast<Transform&>(object.Attach(withRect ? TypeOf<RectTransform>() : TypeOf<Transform>()));
   if (parent) Link(*object._transform, parent, nullptr);

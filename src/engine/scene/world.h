@@ -48,6 +48,8 @@ class World {
   const std::vector<std::unique_ptr<Scene>>& LoadedScenes() const { return _scenes; }
   Scene& ActiveScene() { return *_scenes.front(); }
   Scene& KeptScene() { return *_scenes.back(); }
+  /// Scene objects made since the world began, templates' included.
+  std::size_t ObjectsMade() const { return _made; }
 
   void RunStarts();
 
@@ -81,7 +83,8 @@ class World {
   void Bury(SceneObject& object);
 
   std::vector<std::unique_ptr<SceneObject>> _objects;  ///< In no order, templates included.
-  std::vector<std::unique_ptr<Scene>> _scenes;         ///< The active one first, the kept objects last.
+  std::size_t _made = 0;
+  std::vector<std::unique_ptr<Scene>> _scenes;  ///< The active one first, the kept objects last.
   std::array<CallbackList, static_cast<int>(Callback::Count)> _lists;
   std::vector<RefBase> _marked;
   std::vector<DelayedDestruction> _delayed;

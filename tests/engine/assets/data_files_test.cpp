@@ -4,6 +4,7 @@
 #include "engine/scene/bound_event.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/scene/world.h"
 #include "engine/storage/file_store.h"
 #include "support/engine_test.h"
 
@@ -48,6 +49,16 @@ struct Sentry final : Behaviour {
   BoundEvent<int> onHurt;
 };
 
+/// Counts the lookouts that live and the wakes that they have had.
+struct Lookout final : Behaviour {
+  Lookout() { ++live; }
+  ~Lookout() override { --live; }
+  void OnWake() override { ++woken; }
+
+  static inline int live = 0;
+  static inline int woken = 0;
+};
+
 struct Score {
   static void Describe(TypeBuilder<Score>& type) {
     type.Field("name", &Score::name).Field("moods", &Score::moods).Field("best", &Score::best);
@@ -61,7 +72,7 @@ struct Score {
 
 class DataFilesTest : public EngineTest {
  protected:
-  void Configure(EngineSetup& setup) override { setup.types.Add<Sentry, Loadout>(); }
+  void Configure(EngineSetup& setup) override { setup.types.Add<Sentry, Loadout, Lookout>(); }
 
   static Sentry& SentryAt(const Ref<SceneObject>& root, std::string_view path) {
     return *root->GetTransform().Find(path)->GetComponent<Sentry>();
@@ -222,13 +233,13 @@ TEST_F(DataFilesTest, ReadingAheadParsesWhatTheSceneWillReadAndLeavesItsFaultsTo
   WriteAsset("t/lost.yaml", "base: t/nowhere");
 
   SceneReadAhead yard("yard");
-  while (yard.Step(1)) {
+  while (yard.Step(1, 1)) {
   }
   EXPECT_TRUE(yard.Done());
   EXPECT_EQ(yard.FilesRead(), 9);
   for (const char* faulty : {"broken", "orphan"}) {
     SceneReadAhead readAhead(faulty);
-    while (readAhead.Step(1)) {
+    while (readAhead.Step(1, 1)) {
     }
   }
 
@@ -266,7 +277,7 @@ TEST_F(DataFilesTest, ReadingAheadPreparesTheFilesThatItNamesForTheLoadsThatFoll
   for (const char* note : notes) WriteAsset(fmt::format("{}.note", note), note);
 
   SceneReadAhead desk("desk");
-  while (desk.Step(1)) {
+  while (desk.Step(1, 1)) {
   }
   ASSERT_TRUE(RunUntil([&] { return *prepared == 3; }));
   for (const char* note : notes) WriteAsset(fmt::format("{}.note", note), "changed");
@@ -280,6 +291,75 @@ TEST_F(DataFilesTest, ReadingAheadPreparesTheFilesThatItNamesForTheLoadsThatFoll
   RunFrames();
   EXPECT_EQ(Resources::Load<TextAsset>("notes/pads/a")->text, "changed");
   EXPECT_EQ(*prepared, 4);
+}
+
+TEST_F(DataFilesTest, ASceneBuiltAheadIsTheOneThatItsLoadWakesHoweverFarTheBuildGot) {
+  WriteAsset("scenes/camp.yaml", R"(
+children:
+  Post: {base: t/post, children: {Flag: {Lookout: }}}
+  Tent: {Sentry: {lives: 4, partner: ../Post, loadout: t/kit}, Lookout: }
+)");
+  WriteAsset("t/post.yaml", "Sentry: {lives: 2, partner: 'template:t/guard', posts: [../Tent, Flag]}");
+  WriteAsset("t/guard.yaml", "{Sentry: {lives: 7}, children: {Spare: {Lookout: }}}");
+  WriteAsset("t/kit.yaml", "{type: Loadout, damage: 5}");
+  WriteAsset("scenes/field.yaml", "children: {}");
+
+  // Steps of the read-ahead before the load: its files read, then part of the scene built, stopping between objects or
+  // between the fields of a component, then all of it.
+  for (const int steps : {1, 6, 8, 10, 1000}) {
+    SCOPED_TRACE(steps);
+    Scenes::Load("field");
+    RunFrames(1);
+    const int templatesLookouts = Lookout::live;
+    Lookout::woken = 0;
+    {
+      SceneReadAhead camp("camp");
+      for (int step = 0; step < steps && camp.Step(10, 1); ++step) {
+      }
+      EXPECT_EQ(camp.Done(), steps == 1000);
+      EXPECT_FALSE(SceneObject::Find("Tent"));
+      EXPECT_EQ(Lookout::woken, 0);
+      Scenes::Load("camp");
+    }
+    const std::size_t made = World::Current().ObjectsMade();
+    RunFrames(1);
+    // A scene built whole ahead makes nothing more in its load's frame.
+    if (steps == 1000) {
+      EXPECT_EQ(World::Current().ObjectsMade(), made);
+    }
+    const Ref<SceneObject> post = SceneObject::Find("Post");
+    const Ref<SceneObject> tent = SceneObject::Find("Tent");
+    ASSERT_TRUE(post && tent);
+    EXPECT_EQ(SentryAt(tent, ".").lives, 4);
+    EXPECT_EQ(SentryAt(tent, ".").partner, post->GetComponent<Sentry>());
+    EXPECT_EQ(SentryAt(tent, ".").loadout->damage, 5);
+    EXPECT_EQ(SentryAt(post, ".").partner->lives, 7);
+    EXPECT_THAT(SentryAt(post, ".").posts, ElementsAre(&tent->GetTransform(), post->GetTransform().Find("Flag")));
+    // The scene's two lookouts woke once each, with the load; the template's sleeps.
+    EXPECT_EQ(Lookout::woken, 2);
+    // The template's, loaded with the scene's build, whether ahead or not, the first time.
+    EXPECT_EQ(Lookout::live, templatesLookouts + (steps == 1 ? 3 : 2));
+  }
+}
+
+TEST_F(DataFilesTest, ASceneBuiltAheadAndNotLoadedIsLetGoByTheNextLoadAndHoldsNoResolvedData) {
+  WriteAsset("scenes/camp.yaml", "children: {Tent: {Lookout: }, Post: {Lookout: }}");
+  WriteAsset("scenes/field.yaml", "children: {Gate: {Lookout: }}");
+  SceneLoader& loader = Global<SceneLoader>();
+  {
+    SceneReadAhead camp("camp");
+    while (camp.Step(10, 1)) {
+    }
+    EXPECT_FALSE(loader.IsLoading());
+    EXPECT_EQ(Lookout::live, 2);
+  }
+  // Another frame's work does not let it go, only the requests that follow its read-ahead.
+  RunFrames(1);
+  EXPECT_EQ(Lookout::live, 2);
+  Scenes::Load("field");
+  RunFrames(1);
+  EXPECT_TRUE(SceneObject::Find("Gate"));
+  EXPECT_EQ(Lookout::live, 1);
 }
 
 TEST_F(DataFilesTest, ResolvedDataIsKeptWhileAReadAheadLivesOrASceneLoadWaits) {

@@ -24,9 +24,12 @@ constexpr float kHoldSeconds = 0.5f;
 constexpr float kFillSeconds = 2;
 constexpr int kHighestPercent = 99;
 constexpr int kGameScene = 1;
-/// Read in each frame of the fill, so that the frame that builds the game scene reads little. The scene names about
-/// 400, each parsed and then resolved, and a fill at 60 frames a second has 120 frames.
-constexpr int kReadAheadFiles = 7;
+/// Read in each frame of the fill, so that the frame that loads the game scene only wakes it. The scene names about
+/// 400 files, each parsed and then resolved, and a fill at 60 frames a second has 120 frames: 80 of them read.
+constexpr int kReadAheadFiles = 10;
+/// Then the game scene's pieces built in each frame (objects made, its own and its templates', and components' fields
+/// read): its build ends about 18 frames before the fill does, and no field's read shares a frame with many others.
+constexpr int kReadAheadPieces = 500;
 
 }  // namespace
 
@@ -58,7 +61,7 @@ engine::Routine LoadingScene::Load() {
   if (scenes.size() > kGameScene) readAhead.emplace(scenes[kGameScene]);
   for (float elapsed = 0; elapsed < kFillSeconds;) {
     ShowProgress(elapsed / kFillSeconds);
-    if (readAhead && !readAhead->Done()) readAhead->Step(kReadAheadFiles);
+    if (readAhead && !readAhead->Done()) readAhead->Step(kReadAheadFiles, kReadAheadPieces);
     elapsed += engine::Time::Delta();
     co_await engine::NextFrame{};
   }
