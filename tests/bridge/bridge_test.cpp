@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "bridge/adverts/ad_manager.h"
 #include "bridge/core/core_manager.h"
 #include "bridge/kit/android_bridge.h"
@@ -5,10 +7,12 @@
 #include "bridge/kit/sys.h"
 #include "bridge/promotion/xyx_manager.h"
 #include "bridge/social/social_manager.h"
+#include "bridge/statistics/tj_base.h"
 #include "bridge/statistics/tj_manager.h"
 #include "bridge/store/pay_manager.h"
 #include "bridge/types.h"
 #include "engine/audio/audio_source.h"
+#include "engine/base/log.h"
 #include "engine/scene/rect_transform.h"
 #include "support/engine_test.h"
 #include "support/recording_host.h"
@@ -218,11 +222,19 @@ class DesktopBridgeTest : public EngineTest {
 TEST_F(DesktopBridgeTest, WithoutAHostAdvertsCompleteAtOnceAndTheRestAnswersWithDefaults) {
   const auto music = Make<engine::AudioSource>();
   bool paid = false;
+  std::optional<bool> mutedWhileShown;
+  const auto shown = engine::Log::OnMessage().Add([&](const engine::LogEntry& entry) {
+    if (entry.message.find("is watched at once") != std::string::npos) mutedWhileShown = music->Mute();
+  });
   ADManager::Instance()->OpenAd("level_win_mfzs", [&](bool completed) { paid = completed; });
+  engine::Log::OnMessage().Remove(shown);
   EXPECT_TRUE(paid);
+  EXPECT_EQ(mutedWhileShown, true);
   EXPECT_FALSE(music->Mute());
 
-  TjManager::Instance()->StartLevel("L_1");
+  // The desktop drops statistics, where the Android object would fail for want of a host.
+  EXPECT_NE(dynamic_cast<TjPc*>(&TjManager::Instance()->Interface()), nullptr);
+  EXPECT_NO_THROW(TjManager::Instance()->StartLevel("L_1"));
   EXPECT_FALSE(PayManager::Instance()->IsSupportExit());
   EXPECT_EQ(CoreManager::Instance()->GetNetState(), -1);
   EXPECT_FALSE(XyxManager::Instance()->IsHaveIconPushItem());

@@ -1,5 +1,7 @@
 #include "engine/ui/control.h"
 
+#include "engine/scene/scene_object.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 
 namespace engine {
@@ -22,7 +24,10 @@ void Control::SetInteractable(bool interactable) {
 }
 
 void Control::Click() {
-  if (IsActiveAndEnabled() && _interactable) Activate();
+  if (!IsActiveAndEnabled() || !_interactable) return;
+  const Ref<EventSystem> events = EventSystem::Current();
+  if (events && events->Owner().GetScene() == Owner().GetScene()) events->OnControlClick.Invoke();
+  Activate();
 }
 
 void Control::Affect(Appearance& appearance) const {

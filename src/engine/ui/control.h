@@ -14,7 +14,8 @@ class Control : public Widget, public PressHandler, public ClickHandler {
   bool Interactable() const { return _interactable; }
   void SetInteractable(bool interactable);
 
-  /// Acts as a click does, unless the control is hidden, disabled or not interactable.
+  /// Acts as a click does, unless the control is hidden, disabled or not interactable. The scene's `EventSystem`
+  /// hears it first.
   void Click();
 
   void Affect(Appearance& appearance) const override;

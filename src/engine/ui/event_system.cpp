@@ -13,7 +13,7 @@ struct EventSystemState {
 }  // namespace
 
 void EventSystem::Describe(TypeBuilder<EventSystem>& type) {
-  type.Field("dragThreshold", &EventSystem::_dragThreshold);
+  type.Field("dragThreshold", &EventSystem::_dragThreshold).Field("onControlClick", &EventSystem::OnControlClick);
 }
 
 Ref<EventSystem> EventSystem::Current() { return Global<EventSystemState>().current; }

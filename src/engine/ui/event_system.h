@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/behaviour.h"
+#include "engine/scene/bound_event.h"
 
 namespace engine {
 
@@ -25,6 +26,10 @@ class EventSystem final : public Behaviour {
   /// The pixels that a finger moves before its press becomes a drag.
   int DragThreshold() const { return _dragThreshold; }
   void SetDragThreshold(int pixels) { _dragThreshold = pixels; }
+
+  /// Raised as a control of this one's scene acts on a click, before it acts: what every control there feels or
+  /// sounds like, however each binds its own click. The objects kept across scenes are left out.
+  BoundEvent<> OnControlClick;
 
  private:
   void OnEnable() override;

@@ -130,6 +130,30 @@ TEST_F(CombatTest, ThePipsShowTheLifeThatIsLeftAndALongRowIsSqueezed) {
   EXPECT_FALSE(row->Owner().ActiveInHierarchy());
 }
 
+TEST_F(CombatTest, PastTwentyFivePipsTheRowShrinksItsPipsToKeepItsLength) {
+  const auto rowFor = [&](int hp) {
+    const auto bar = SpawnA<Ostrel::HpBar>("base: characters/life_bar");
+    bar->Init(hp);
+    RunFrames();
+    return bar->GetComponentInChildren<engine::RowLayout>();
+  };
+  const auto lengthOf = [](const engine::RowLayout& row) { return row.GetTransform().AsRect()->Size().x; };
+  const float longest = lengthOf(*rowFor(25));
+  const float bar = 120;  // The length of the plate that the row lies on.
+  ASSERT_LT(longest, bar);
+
+  // A boss's life goes up to 140.
+  for (const int hp : {26, 60, 140}) {
+    const auto row = rowFor(hp);
+    const float share = 25.0f / static_cast<float>(hp);
+    EXPECT_FLOAT_EQ(row->Spacing(), 0.5f * share) << hp;
+    const auto pips = row->GetTransform().Children();
+    ASSERT_EQ(std::ssize(pips), hp);
+    for (engine::Transform* pip : pips) ASSERT_NEAR(pip->AsRect()->Size().x, 3.9f * share, 1e-4f) << hp;
+    EXPECT_NEAR(lengthOf(*row), longest, 0.5f) << hp;
+  }
+}
+
 TEST_F(CombatTest, AnEaseRunsInRealTimeAndAForcedScaleEndsItAndAnyFreeze) {
   constexpr auto kLinear = TimeController::Easing::Linear;
   const auto time = Make<TimeController>();

@@ -219,9 +219,14 @@ TEST_F(ScreensTest, TheLevelUpPageCountsUpAndLetsTheRunGoOnOnlyOnce) {
 
 TEST_F(ScreensTest, TheBridgeFindsTheExitPanel) {
   Begin({});
+  const engine::Ref<engine::SceneObject> panel = UIManager::Instance()->exitPanel;
+  ASSERT_FALSE(panel->ActiveSelf());
   Zeph::PayManager::Instance()->ShowExitPanel();
   Wait(0.3);
-  Tap("Stay");
+  EXPECT_TRUE(panel->ActiveInHierarchy());
+  EXPECT_EQ(HostCalls("openExitGame"), 0) << "the host has no dialog of its own";
+  Tap("ExitPanel/Panel/Stay");
+  EXPECT_FALSE(panel->ActiveSelf());
 }
 
 TEST_F(ScreensTest, TheLevelStripListensOnceHoweverOftenItIsShown) {

@@ -168,5 +168,5 @@ void SubPacksackPanel::StartTrial(const Card& card) {
   GlobalDate::Instance().tryWeapon = true;
   Armoury::Carry(card.index + 1);
   ShowWeaponButtonType(card);
-  UIManager::Instance()->PopTip("装备试用成功");
+  UIManager::Instance()->PopGoodTip("装备试用成功");
 }

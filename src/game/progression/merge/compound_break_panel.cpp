@@ -94,7 +94,7 @@ void CompoundBreakPanel::OnClickLookAd() {
 void CompoundBreakPanel::Succeed() {
   if (!HasTile()) return OnClickExit();
   BreakLevel();
-  UIManager::Instance()->PopTip("升阶成功！");
+  UIManager::Instance()->PopGoodTip("升阶成功！");
 }
 
 void CompoundBreakPanel::BreakLevel() {

@@ -74,10 +74,12 @@ void UIManager::Describe(engine::TypeBuilder<UIManager>& type) {
       .Field("moneyParticles", &UIManager::moneyParticles)
       .Field("guidPanel", &UIManager::guidPanel)
       .Field("p_tip", &UIManager::p_tip)
+      .Field("p_goodTip", &UIManager::p_goodTip)
       .Field("skipButton", &UIManager::skipButton)
       .Field("exitPanel", &UIManager::exitPanel)
       .Field("hack", &UIManager::hack)
       .Operation("PopTip", &UIManager::PopTip)
+      .Operation("PopGoodTip", &UIManager::PopGoodTip)
       .Operation("GoHome", &UIManager::GoHome)
       .Operation("ShowSkipButton", &UIManager::ShowSkipButton)
       .Operation("HideSkipButton", &UIManager::HideSkipButton)
@@ -112,12 +114,16 @@ void UIManager::OnPause(bool paused) {
   }
 }
 
-void UIManager::PopTip(const std::string& text) {
+void UIManager::PopTip(const std::string& text) { Pop(p_tip, text); }
+
+void UIManager::PopGoodTip(const std::string& text) { Pop(p_goodTip, text); }
+
+void UIManager::Pop(const engine::Ref<engine::SceneObject>& shape, const std::string& text) {
   if (text == cur_tip && engine::Time::Now() - cur_time < kToastMoveSeconds) return;
   cur_tip = text;
   cur_time = engine::Time::Now();
 
-  const engine::Ref<engine::SceneObject> toast = engine::Instantiate(p_tip, p_tip->GetTransform().Parent());
+  const engine::Ref<engine::SceneObject> toast = engine::Instantiate(shape, shape->GetTransform().Parent());
   toast->GetComponentInChildren<engine::Label>(engine::Inactive::Include)->SetText(text);
   Show(toast);
   engine::RectTransform& rect = *toast->GetTransform().AsRect();

@@ -29,8 +29,10 @@ class UIManager final : public SingletonBehaviour<UIManager> {
  public:
   static void Describe(engine::TypeBuilder<UIManager>& type);
 
-  /// Shows a toast, unless the same one has only just been shown.
+  /// Shows a toast, unless the same one has only just been shown. A toast tells of something refused or not ready.
   void PopTip(const std::string& text);
+  /// The same for good news, whose toast does not feel like a refusal.
+  void PopGoodTip(const std::string& text);
 
   /// Sets the run status to `Home` without any run event, and brings the home screen back.
   void GoHome();
@@ -82,7 +84,10 @@ class UIManager final : public SingletonBehaviour<UIManager> {
   void OnUpdate() override;
   void OnPause(bool paused) override;
 
+  void Pop(const engine::Ref<engine::SceneObject>& shape, const std::string& text);
+
   engine::Ref<engine::SceneObject> p_tip;  ///< Toasts are copies of this, beside it.
+  engine::Ref<engine::SceneObject> p_goodTip;
   std::string cur_tip;
   double cur_time = 0;  ///< Game time of the last toast.
   /// The walk that the exit panel locked, and how many locks it had been asked for by then.
