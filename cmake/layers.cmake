@@ -24,6 +24,33 @@ function(ostrel_header_unit result name folder)
   file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/${name}_headers.cpp CONTENT "${includes}")
 endfunction()
 
+# Compiles each header under `folder` alone, with the include path of the libraries after `prefix` and without the
+# precompiled header: a source file of its own includes it, spelt `prefix` and its path below `folder`, and nothing
+# else. So a header that leans on what its includers or the precompiled header bring fails, under whichever compiler
+# builds the tree. The target `headers_alone` builds them all, and .ci/run builds it; it stays out of the default build,
+# whose time from clean it would nearly double. The sources are not checked so, as that would be a second build of the whole
+# tree: the `no-pch` preset builds it, by hand.
+function(ostrel_headers_alone name folder prefix)
+  set(root ${PROJECT_SOURCE_DIR}/${folder})
+  file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.h)
+  if(NOT headers)
+    return()
+  endif()
+  set(sources "")
+  foreach(header IN LISTS headers)
+    set(source ${PROJECT_BINARY_DIR}/headers_alone/${name}/${header}.cpp)
+    file(CONFIGURE OUTPUT ${source} CONTENT "#include \"${prefix}${header}\"\n")
+    list(APPEND sources ${source})
+  endforeach()
+  add_library(ostrel_${name}_headers OBJECT EXCLUDE_FROM_ALL ${sources})
+  target_link_libraries(ostrel_${name}_headers PRIVATE ${ARGN})
+  set_target_properties(ostrel_${name}_headers PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+  if(NOT TARGET headers_alone)
+    add_custom_target(headers_alone)
+  endif()
+  add_dependencies(headers_alone ostrel_${name}_headers)
+endfunction()
+
 # A static library of everything under `folder`. Its include path holds a link to that folder alone, so a layer can
 # include only itself and the layers that it USES.
 function(ostrel_layer name folder)
@@ -45,6 +72,7 @@ function(ostrel_layer name folder)
   list(TRANSFORM LAYER_USES PREPEND ostrel_)
   target_link_libraries(ostrel_${name} PUBLIC ${LAYER_USES})
   target_precompile_headers(ostrel_${name} REUSE_FROM ostrel_common)
+  ostrel_headers_alone(${name} ${folder} ${name}/ ostrel_${name})
 endfunction()
 
 function(ostrel_program name)

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/base/text.h"
 #include "faults/tools/extent.h"
 #include "support/home_test.h"

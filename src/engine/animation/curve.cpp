@@ -1,5 +1,7 @@
 #include "engine/animation/curve.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "engine/base/text.h"

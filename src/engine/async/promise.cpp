@@ -1,5 +1,7 @@
 #include "engine/async/promise.h"
 
+#include <atomic>
+
 #include "engine/async/routine.h"
 #include "engine/base/errors.h"
 #include "engine/base/log.h"

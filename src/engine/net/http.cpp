@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/global.h"
 #include "engine/base/text.h"
 #include "engine/runtime/system.h"

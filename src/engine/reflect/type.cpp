@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
 #include "engine/reflect/value.h"

@@ -1,6 +1,9 @@
 #include "engine/storage/file_store.h"
 
+#include <fmt/format.h>
 #include <sys/stat.h>
+
+#include <array>
 
 #include "engine/base/global.h"
 #include "engine/storage/file_descriptor.h"

@@ -1,5 +1,7 @@
 #include "services/analytics/analytics_provider_config.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/resources.h"
 #include "engine/base/global.h"
 #include "framework/core/tools/reflection/types_getter.h"

@@ -1,5 +1,7 @@
 #include "services/console/corvana_scene_object_detail_view_builder.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "engine/base/text.h"

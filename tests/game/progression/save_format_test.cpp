@@ -1,5 +1,6 @@
 #include "game/progression/record/save_format.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <set>

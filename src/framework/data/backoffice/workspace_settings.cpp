@@ -1,5 +1,7 @@
 #include "framework/data/backoffice/workspace_settings.h"
 
+#include <fmt/format.h>
+
 #include "engine/base/errors.h"
 #include "framework/core/json/json.h"
 #include "framework/data/backoffice/tooling/build_team.h"

@@ -1,5 +1,7 @@
 #include "framework/data/media/media.h"
 
+#include <fmt/format.h>
+
 #include "engine/assets/bundle_cache.h"
 #include "engine/base/errors.h"
 #include "engine/base/text.h"

@@ -1,5 +1,7 @@
 #include "framework/data/backoffice/tooling/fastlane_file_generator.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "engine/base/log.h"
