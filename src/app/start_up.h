@@ -9,4 +9,8 @@ namespace app {
 /// The caller chooses the clock and the entropy.
 engine::EngineSetup MakeSetup(const Options& options);
 
+/// Plays the game in a window on the machine's clock until it quits, and gives the program's exit code. A start that
+/// is refused, or an error that ends the game, is told on the terminal and in a box on the desktop.
+int PlayInWindow(const Options& options);
+
 }  // namespace app

@@ -1,15 +1,24 @@
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <thread>
+#include <vector>
 
+#include "app/start_up.h"
+#include "drive/driver.h"
 #include "drive/temporary_folder.h"
+#include "engine/base/errors.h"
 #include "engine/base/text.h"
+#include "engine/platform/error_box.h"
 #include "engine/storage/file_store.h"
 
 namespace {
@@ -64,6 +73,29 @@ bool Eventually(const std::function<bool()>& condition) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
+}
+
+/// Takes the boxes that a refused start shows on the desktop, which would wait for a person to close them.
+class ErrorBoxes {
+ public:
+  ErrorBoxes() {
+    engine::SetErrorBoxShower([this](const std::string& /*title*/, const std::string& text) {
+      texts.push_back(text);
+      return true;
+    });
+  }
+  ~ErrorBoxes() { engine::SetErrorBoxShower({}); }
+  ErrorBoxes(const ErrorBoxes&) = delete;
+  ErrorBoxes& operator=(const ErrorBoxes&) = delete;
+
+  std::vector<std::string> texts;
+};
+
+/// Plays in a window in this process, and gives the exit code and what went to the terminal.
+std::pair<int, std::string> PlayInWindow(const std::filesystem::path& dataFolder) {
+  testing::internal::CaptureStderr();
+  const int exitCode = app::PlayInWindow({.dataFolder = dataFolder});
+  return {exitCode, testing::internal::GetCapturedStderr()};
 }
 
 /// Installs a copy of the real program, with one scene more, in a folder of its own.
@@ -136,17 +168,48 @@ TEST_F(WindowTest, AClickInTheRealWindowPressesAButtonAndAWideWindowGetsBars) {
 }
 
 TEST_F(WindowTest, WithoutADisplayOrGLTheGameSaysSoAndFails) {
-  const auto expectFailure = [&](std::string_view environment, std::string_view message) {
-    const int status = Process(fmt::format("{} 2>{}/log", Game(environment), root.string())).Wait();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0) << message;
-    EXPECT_THAT(engine::ReadFile(root / "log").value(), testing::HasSubstr(message));
-  };
-  expectFailure("-u DISPLAY", "no display");
+  // Without a display there is nowhere to show a box either.
+  const int status = Process(fmt::format("{} 2>{}/log", Game("-u DISPLAY"), root.string())).Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) != 0);
+  EXPECT_THAT(engine::ReadFile(root / "log").value(), testing::HasSubstr("no display"));
 
+  // With one, the game plays in this process, so that its box can be taken.
   const Process server = StartServer("-extension GLX");
   const std::string display = Display();
   ASSERT_FALSE(display.empty());
-  expectFailure(display, "OpenGL ES 3.0 is not available");
+  setenv("DISPLAY", display.substr(display.find('=') + 1).c_str(), 1);
+  unsetenv("WAYLAND_DISPLAY");
+  unsetenv("SDL_VIDEODRIVER");
+  const ErrorBoxes boxes;
+  const auto [exitCode, terminal] = PlayInWindow(root / "data");
+  unsetenv("DISPLAY");
+  EXPECT_EQ(exitCode, EXIT_FAILURE);
+  EXPECT_THAT(terminal, testing::HasSubstr("OpenGL ES 3.0 is not available"));
+  EXPECT_THAT(boxes.texts, testing::ElementsAre(testing::HasSubstr("OpenGL ES 3.0 is not available")));
+}
+
+TEST(RefusalTest, AWindowedStartThatIsRefusedSaysSoInABoxAsWellAndTheDriverNever) {
+  namespace fs = std::filesystem;
+  const drive::TemporaryFolder folder;
+  const fs::path held = folder.Path() / "held";
+  fs::create_directories(held);
+  const int lock = open((held / "lock").c_str(), O_RDWR | O_CREAT, 0644);
+  ASSERT_EQ(flock(lock, LOCK_EX), 0);
+  engine::ReplaceFile(folder.Path() / "file", "");
+
+  ErrorBoxes boxes;
+  for (const auto& [dataFolder, message] :
+       {std::pair{held, "already running"}, {folder.Path() / "file/below", "cannot make the data folder"}}) {
+    const auto [exitCode, terminal] = PlayInWindow(dataFolder);
+    EXPECT_EQ(exitCode, EXIT_FAILURE) << message;
+    EXPECT_THAT(terminal, testing::HasSubstr(message));
+    EXPECT_THAT(boxes.texts, testing::ElementsAre(testing::HasSubstr(message)));
+
+    EXPECT_THROW(drive::Driver({.dataFolder = dataFolder}), engine::StorageError) << message;
+    EXPECT_EQ(boxes.texts.size(), 1u) << message;
+    boxes.texts.clear();
+  }
+  close(lock);
 }
 
 }  // namespace

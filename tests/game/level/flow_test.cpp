@@ -155,6 +155,29 @@ TEST_F(RunTest, ALostFloorComesBackAsItWasAndOffersTheSkipButton) {
   EXPECT_TRUE(UIManager::Instance()->skipButton->ActiveSelf());
 }
 
+TEST_F(RunTest, ThePressesInTheMomentTheLosePageAppearsLeaveItOnShow) {
+  constexpr char kThumb[] = "270 730";  // Where the thumb walks, and where TRY AGAIN comes.
+  BeginAt(1, 1);
+  StartRun();
+  Do(fmt::format("down {}", kThumb));
+  Wait(0.5);
+  Agent().GetComponent<Guy>()->Hit(1, engine::kForward);
+  ASSERT_EQ(Page(), HUD_STATUS::LOOSE);
+  Wait(0.1);
+  Do("up");
+  Do(fmt::format("tap {}", kThumb));
+  Do(fmt::format("down {}", kThumb));
+  Wait(1.2);
+  Do("up");
+  Wait(0.5);
+  EXPECT_EQ(Page(), HUD_STATUS::LOOSE);
+  EXPECT_TRUE(Shows("MISSION FAILED"));
+
+  Do(fmt::format("tap {}", kThumb));
+  Wait(0.5);
+  EXPECT_EQ(Page(), HUD_STATUS::HOME);
+}
+
 TEST_F(RunTest, TheBossStopsTheWalkUntilAnsweredAndHisFallOpensTheNextBuilding) {
   BeginAt(1, 10);
   GlobalDate::Instance().showSkipButton = true;

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "drive/touch.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -124,6 +126,16 @@ TEST_F(MergeTest, ABoostRunsOnThroughPausesAndRestartsAndEndsAfterAMinute) {
   EXPECT_TRUE(CanTap("Board/Boost"));
   Relaunch();
   EXPECT_FALSE(GlobalDate::Instance().doubleEarning);
+}
+
+TEST_F(MergeTest, TheBoostButtonsBadgeSaysTheFactorThatItsTitleSays) {
+  for (const auto& [boosts, factor] : {std::pair{0, 2}, {1, 2}, {3, 3}}) {
+    Begin({.keys = 9, .boosts = boosts});
+    EXPECT_TRUE(Shows(fmt::format("{}倍收益合成", factor))) << boosts;
+    EXPECT_TRUE(Shows(fmt::format("x{}", factor))) << boosts;
+    EXPECT_FALSE(Shows(fmt::format("x{}", 5 - factor))) << boosts;
+    driver->Pause(60);
+  }
 }
 
 TEST_F(MergeTest, TheThirdBoostOfADayIsAnAdvertThatQuittingUsesUp) {

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <filesystem>
+
 #include "drive/home_bot.h"
 #include "drive/touch.h"
 #include "engine/runtime/time.h"
@@ -48,18 +52,61 @@ TEST_F(TutorialTest, ANewPlayerGoesFromTheLoadingScreenToTheEndOfTheFirstFloor) 
   }
   for (int step = 1; step <= 7; ++step) {
     for (const char* moment : {"0", "1"})
-      EXPECT_EQ(HostCalls(fmt::format(R"({{"P_{}":"{}"}})", step, moment)), 1) << step;
+      EXPECT_EQ(HostCalls(fmt::format(R"({{"P_{}":"{}"}})", step, moment)), 1) << static_cast<int>(step);
   }
 }
 
-TEST_F(TutorialTest, ARestartAtEachStepStillLeadsToTheFirstRun) {
+TEST_F(TutorialTest, ARestartAtEachStepShowsWhatTheStepShowedAndStillLeadsToTheFirstRun) {
+  // The first visit has adverts, the later ones none, as they were when a player lost the tutorial this way.
+  const std::pair<GUIDE_STATE, const char*> hints[] = {
+      {NONE, "WELCOME, AGENT"},
+      {ONE, "THE ARMOURY"},
+      {TWO, "Buy a second pistol."},
+      {THREE, "Spend a key: for a minute, gold doubles and pairs merge."},
+      {FOUR, "Buy and merge up to level 4"},
+      {FIVE, "You are ready. Take the first floor!"},
+      {SIX, "START"},
+  };
   Begin({.step = NONE});
-  for (const GUIDE_STATE step : {NONE, ONE, TWO, THREE, FOUR, FIVE, SIX}) {
+  for (const auto& [step, hint] : hints) {
     ASSERT_TRUE(PlayUntil([step] { return Step() >= step; }));
+    options.adverts = app::AdvertMode::Off;
     Relaunch();
-    EXPECT_EQ(Step(), step == THREE ? FOUR : step == SIX ? END : step);
+    EXPECT_EQ(Step(), step);
+    EXPECT_TRUE(Shows(hint)) << static_cast<int>(step);
+    EXPECT_EQ(Shows("Shop"), step >= THREE) << static_cast<int>(step);
+    if (step >= TWO) {
+      EXPECT_TRUE(Shows(fmt::format("x{}", Record().GetKeyCount()))) << static_cast<int>(step);
+    }
   }
-  EXPECT_TRUE(PlayUntil(RunHasStarted));
+  ASSERT_TRUE(PlayUntil(RunHasStarted));
+  EXPECT_TRUE(Shows("Hold anywhere to walk. You aim and fire by yourself."));
+  Do("play 1");
+  EXPECT_EQ(Step(), END);
+}
+
+TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialPassedOnlyForARecordBeyondItsReach) {
+  const std::pair<Saved, bool> records[] = {
+      {{.highest = 10, .tiles = {10, 9, 7, 5, 4, 3, 6}, .keys = 29, .gold = "50k"}, true},
+      {{.highest = 3, .tiles = {3, 2}}, false},
+  };
+  for (const auto& [record, passed] : records) {
+    Begin(record);
+    Stop();
+    engine::ReplaceFile(options.dataFolder / "preferences.db", "scribbled over");
+    Relaunch();
+    EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "preferences.db.damaged"));
+    EXPECT_EQ(Step() == END, passed) << record.highest;
+    EXPECT_EQ(Shows("WELCOME, AGENT"), !passed) << record.highest;
+    if (passed) {
+      for (const char* control : {"Home/Start", "GearButton", "ShopButton", "PauseButton"})
+        EXPECT_TRUE(CanTap(control)) << control;
+      Tap("Home/Start");
+      EXPECT_TRUE(RunHasStarted());
+      EXPECT_FALSE(Shows("Hold anywhere to walk. You aim and fire by yourself."));
+    }
+    driver->Pause(60);
+  }
 }
 
 TEST_F(TutorialTest, AStepThatDoesNotFitTheRecordIsNoDeadEnd) {
@@ -143,6 +190,9 @@ TEST_F(TutorialTest, ATriggerOnTheFirstFloorRewritesTheWalkingTipAndIsGoneAfterw
   drive::Down(*driver, {270, 480});
   EXPECT_TRUE(driver->WaitUntil([] { return Shows("注意避开敌人的射击区域"); }, 10));
 
+  Relaunch();
+  EXPECT_TRUE(engine::FindObjectOfType<CollectibleGuide>());
+  Do("play 1");
   Relaunch();
   EXPECT_FALSE(engine::FindObjectOfType<CollectibleGuide>());
 }

@@ -12,6 +12,7 @@
 #include "game/progression/screens/main_panel.h"
 #include "game/progression/screens/ui_manager.h"
 #include "game/progression/tutorial/guide_panel.h"
+#include "game/progression/tutorial/guide_state.h"
 #include "game/progression/upgrade/weapon_upgrade_controller.h"
 #include "game/progression/wallet/wallet.h"
 
@@ -40,6 +41,7 @@ void MyGameController::InstantiateSingleton() {
 
 void MyGameController::OnWake() {
   GameDataManager::Instance()->Init();
+  FitGuideStateToRecord(GameDataManager::Instance()->GetHightLevel());
 
   _advertisingController = engine::FindObjectOfType<AdvertisingController>();
   _analyticsController = engine::FindObjectOfType<AnalyticsController>();

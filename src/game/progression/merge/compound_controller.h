@@ -114,6 +114,7 @@ class CompoundController final : public SingletonBehaviour<CompoundController> {
   engine::Ref<engine::SceneObject> doubleEarningPric;  ///< The boost button's two forms.
   engine::Ref<engine::SceneObject> doubleEarningLookAd;
   engine::Ref<engine::Label> doubleEarningLabel;
+  engine::Ref<engine::Label> doubleEarningFactorLabel;  ///< The badge on the boost's picture.
   engine::Ref<engine::Label> doubleEarningPricLabel;
   engine::Ref<engine::Label> shouyi;   ///< Income per second.
   engine::Ref<engine::Label> shouyi2;  ///< The same, boosted.

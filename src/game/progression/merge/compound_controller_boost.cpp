@@ -83,7 +83,9 @@ void CompoundController::ShowDoubleEarningInfo() {
   if (GetDoubleEarningPrice() == MergeEconomy::kAdvertPrice && !RewardedAdvert::IsReady(kPlacement))
     _gamedata->SetDoubleEarnintgCount();
   const int price = GetDoubleEarningPrice();
-  doubleEarningLabel->SetText(fmt::format("{}倍收益合成", MergeEconomy::BoostFactor(BoostsToday())));
+  const int factor = MergeEconomy::BoostFactor(BoostsToday());
+  doubleEarningLabel->SetText(fmt::format("{}倍收益合成", factor));
+  doubleEarningFactorLabel->SetText(fmt::format("x{}", factor));
   SetShown(doubleEarningPric, price > 0);
   SetShown(doubleEarningLookAd, price <= 0);
   if (price > 0) doubleEarningPricLabel->SetText(std::to_string(price));

@@ -105,12 +105,14 @@ void GuidePanel::OnWake() {
     case NONE: return StartGuideZero();
     case ONE: return EnterGuideOne();
     case TWO: return BeginMergeLesson(true);
-    case THREE: EnterGuideFour(); [[fallthrough]];
+    // What the player was last shown in this step, which passes it on when the keys do not pay for a boost.
+    case THREE: return StartGuideDouble();
     case FOUR:
       if (CompoundController::Instance()->IsReadyForBackpackLesson()) StartGuidPacksack();
       return;
     case FIVE: return StartGuidPlay();
-    case SIX: return EndGuid();
+    // The game page shows the walking tips again.
+    case SIX: return;
     case END: return;
   }
 }

@@ -10,6 +10,9 @@ namespace {
 
 constexpr char kKey[] = "Guide";
 
+/// The merge lesson goes to level 4 and the mask then holds the grid, but a boost under way may merge one level more.
+constexpr int kHighestLevelWithinTutorial = 5;
+
 }  // namespace
 
 void Describe(engine::TypeBuilder<GUIDE_STATE>& type) {
@@ -23,3 +26,8 @@ GUIDE_STATE SavedGuideState() {
 }
 
 void SaveGuideState(GUIDE_STATE state) { DataSave::Set(kKey, static_cast<int>(state)); }
+
+void FitGuideStateToRecord(int highestWeaponLevel) {
+  if (highestWeaponLevel > kHighestLevelWithinTutorial && SavedGuideState() != GUIDE_STATE::END)
+    SaveGuideState(GUIDE_STATE::END);
+}

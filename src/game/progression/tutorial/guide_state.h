@@ -23,3 +23,8 @@ GUIDE_STATE SavedGuideState();
 void SaveGuideState(GUIDE_STATE state);
 
 inline bool IsTutorialOver() { return SavedGuideState() == GUIDE_STATE::END; }
+
+/// The step and the record are saved apart, so preferences that were set aside or lost can leave a veteran's record
+/// with a new player's step. Saves the tutorial as passed when the record has gone further than the tutorial can take a
+/// player. For the start, once the record is loaded and before anything reads the step.
+void FitGuideStateToRecord(int highestWeaponLevel);
