@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <new>
 
 #include "engine/assets/resources.h"
 #include "engine/async/worker_thread.h"
@@ -74,8 +75,15 @@ Node ExpandBody(Node body, const Variables& variables) {
 
 DataLibrary::Parsed DataLibrary::Parse(std::string_view path, const std::filesystem::path& file) {
   const std::string fileName = fmt::format("{}.yaml", path);
+  try {
+    return Split(path, ParseYaml(ReadFile(file).value_or(""), fileName));
+  } catch (const std::bad_alloc&) {
+    throw DataError(fmt::format("{}: there is not enough memory to read it", fileName));
+  }
+}
+
+DataLibrary::Parsed DataLibrary::Split(std::string_view path, const Node& root) {
   Parsed parsed;
-  const Node root = ParseYaml(ReadFile(file).value_or(""), fileName);
   const Node* entries = root.Find("entries");
   if (!entries || root.Find("type")) {
     parsed.entries.emplace_back(std::string(path), Source{.body = root});
@@ -184,18 +192,20 @@ Node DataLibrary::Instantiate(Source& source, const Node& arguments) {
   }
   if (source.resolving) source.body.Fail("this is a base of itself");
 
-  Variables variables = source.variables;
-  DeclareParameters(source.defaults, arguments, variables);
-  DeclareParameters(source.body, arguments, variables);
-  const Node defaults = ExpandBody(source.defaults, variables);
-  const Node body = ExpandBody(source.body, variables);
-
   source.resolving = true;
   try {
+    Variables variables = source.variables;
+    DeclareParameters(source.defaults, arguments, variables);
+    DeclareParameters(source.body, arguments, variables);
+    const Node defaults = ExpandBody(source.defaults, variables);
+    const Node body = ExpandBody(source.body, variables);
     const Node resolved = Resolve(body.IsNull() ? defaults : Merge(&defaults, body));
     source.resolving = false;
     _holdsResolved = true;
     return source.resolvedByArguments[key] = resolved;
+  } catch (const std::bad_alloc&) {
+    source.resolving = false;
+    source.body.Fail("there is not enough memory to load it");
   } catch (...) {
     source.resolving = false;
     throw;

@@ -64,6 +64,8 @@ class DataLibrary {
 
   /// Touches nothing of the library, so that a worker may run it.
   static Parsed Parse(std::string_view path, const std::filesystem::path& file);
+  /// A parsed file as its sources.
+  static Parsed Split(std::string_view path, const Node& root);
   Source* FindSource(std::string_view path);
   void ParseFile(std::string_view path);
   static bool Declares(const Source& source, std::string_view parameter);

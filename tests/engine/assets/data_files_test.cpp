@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <new>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/scene/bound_event.h"
@@ -212,6 +217,36 @@ TEST_F(DataFilesTest, BrokenStructureNamesItsFileAndLine) {
     EXPECT_THAT([&] { Resources::Load<Template>(name); }, testing::ThrowsMessage<DataError>(HasSubstr(name + ".yaml:")))
         << line;
   }
+}
+
+TEST_F(DataFilesTest, AliasesShareTheirValuesUntilTheFileWouldStandForTooMany) {
+  WriteAsset("t/pair.yaml", "children: {A: &guard {Sentry: {lives: 3, mood: Alert}}, B: *guard}");
+  const Ref<SceneObject> pair = Spawn("base: t/pair");
+  EXPECT_EQ(SentryAt(pair, "B").lives, 3);
+  EXPECT_EQ(SentryAt(pair, "B").mood, Mood::Alert);
+
+  // A few hundred bytes whose anchors name anchors, ten to a level, nine deep: a billion values.
+  std::string bomb = "children:\n  Guard:\n    Sentry:\n      note: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+  for (int level = 1; level <= 9; ++level) {
+    bomb += fmt::format("      n{}: &a{} [{}]\n", level, level,
+                        fmt::join(std::vector(10, fmt::format("*a{}", level - 1)), ","));
+  }
+  ASSERT_LT(bomb.size(), 600u);
+  WriteAsset("scenes/bomb.yaml", bomb);
+  SceneReadAhead readAhead("bomb");
+  while (readAhead.Step(1, 1)) {
+  }
+  EXPECT_THAT([] { SceneLoader::Build("bomb"); },
+              testing::ThrowsMessage<DataError>(testing::AllOf(HasSubstr("scenes/bomb.yaml:9: "), HasSubstr("aliases"),
+                                                               HasSubstr("children/Guard/Sentry/n5"))));
+}
+
+TEST_F(DataFilesTest, AnAllocationThatFailsInALoadNamesTheFile) {
+  Resources::AddLoader(".heavy", TypeOf<TextAsset>(),
+                       [](const std::filesystem::path&) -> Ref<Asset> { throw std::bad_alloc(); });
+  WriteAsset("t/huge.heavy", "");
+  EXPECT_THAT([] { Resources::Load<TextAsset>("t/huge"); },
+              testing::ThrowsMessage<DataError>(HasSubstr("t/huge.heavy: there is not enough memory")));
 }
 
 TEST_F(DataFilesTest, ReadingAheadParsesWhatTheSceneWillReadAndLeavesItsFaultsToTheLoad) {
