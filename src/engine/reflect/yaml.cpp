@@ -12,11 +12,6 @@
 namespace engine {
 namespace {
 
-/// The values that one file may stand for once its aliases are expanded. Parsing shares what an alias names, but
-/// expanding, merging and walking the data copy it, so anchors that name anchors would multiply a few hundred bytes
-/// into billions of values. The largest of the game's files stands for about 1,200.
-constexpr std::size_t kMostValues = 1'000'000;
-
 class YamlReader final : public YAML::EventHandler {
  public:
   explicit YamlReader(std::string_view fileName) : _file(std::make_shared<const std::string>(fileName)) {}
@@ -62,10 +57,10 @@ class YamlReader final : public YAML::EventHandler {
 
   void Count(const YAML::Mark& mark, std::size_t values) {
     _values += values;
-    if (_values <= kMostValues) return;
+    if (_values <= kMostValuesInAFile) return;
     const std::string where = _assembler.KeyPath();
-    At(mark).Fail(fmt::format("the file stands for more than {} values once its aliases are expanded{}", kMostValues,
-                              where.empty() ? "" : fmt::format(", in \"{}\"", where)));
+    At(mark).Fail(fmt::format("the file stands for more than {} values once its aliases are expanded{}",
+                              kMostValuesInAFile, where.empty() ? "" : fmt::format(", in \"{}\"", where)));
   }
 
   void Open(const YAML::Mark& mark, Node container, YAML::anchor_t anchor) {
