@@ -161,21 +161,21 @@ std::optional<std::vector<std::string>> DataLibrary::EntriesOf(std::string_view 
 }
 
 std::vector<std::string> DataLibrary::ReadAhead(std::string_view path) {
-  const Source* source = nullptr;
   try {
-    source = FindSource(path);
+    const Source* source = FindSource(path);
+    std::vector<std::string> named;
+    // A table names its entries.
+    if (!source) return EntriesOf(path).value_or(named);
+    CollectPaths(source->body, named);
+    CollectPaths(source->defaults, named);
+    std::ranges::sort(named);
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    std::erase(named, path);
+    return named;
   } catch (const DataError&) {
-    return {};
+  } catch (const std::bad_alloc&) {
   }
-  std::vector<std::string> named;
-  // A table names its entries.
-  if (!source) return EntriesOf(path).value_or(named);
-  CollectPaths(source->body, named);
-  CollectPaths(source->defaults, named);
-  std::ranges::sort(named);
-  named.erase(std::unique(named.begin(), named.end()), named.end());
-  std::erase(named, path);
-  return named;
+  return {};
 }
 
 bool DataLibrary::Declares(const Source& source, std::string_view parameter) {
