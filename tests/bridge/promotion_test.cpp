@@ -132,6 +132,40 @@ TEST_F(PromotionTest, WhatIsNotAPictureOrAVideoFromTheWebIsNeitherShownNorCached
   }
 }
 
+TEST_F(PromotionTest, APictureOrAVideoPastItsLimitIsStoppedThereAndNeitherShownNorCached) {
+  // Whole files with more after them, which would show if they were let through.
+  const std::string picture = png + std::string(PushItem::kLargestPicture + 1 - png.size(), '\0');
+  const std::string video = mp4 + std::string(PushItem::kLargestVideo + 1 - mp4.size(), '\0');
+  for (const auto& [path, bytes] : {std::pair{"/a.png", &picture}, {"/b.mp4", &video}}) {
+    server.Get(path, [bytes = bytes](const auto&, httplib::Response& response) {
+      response.set_content(*bytes, "application/octet-stream");
+    });
+    // Without a length.
+    server.Get(std::string("/streamed") + path, [bytes = bytes](const auto&, httplib::Response& response) {
+      response.set_chunked_content_provider("application/octet-stream", [bytes](std::size_t offset, auto& sink) {
+        constexpr std::size_t kChunk = 64 << 10;
+        if (offset == bytes->size()) {
+          sink.done();
+          return true;
+        }
+        return sink.write(bytes->data() + offset, std::min(kChunk, bytes->size() - offset));
+      });
+    });
+  }
+  server.set_keep_alive_max_count(1);
+  server.Start();
+
+  for (const char* path : {"/a.png", "/streamed/a.png", "/b.mp4", "/streamed/b.mp4"}) {
+    logs.clear();
+    Offer(List(Entry(server.Url(path))));
+    const auto item = AddItem();
+    EXPECT_TRUE(RunUntil([&] { return Logged("www error  =>   Answer too large"); })) << path;
+    EXPECT_FALSE(IsShown(item) || item->IsLoaded()) << path;
+    EXPECT_THAT(CacheFiles(), testing::IsEmpty()) << path;
+    engine::DestroyImmediate(item);
+  }
+}
+
 TEST_F(PromotionTest, ABrokenListGivesNoEntries) {
   const std::string whole = List(Entry("a"));
   for (const std::string& xml : {whole.substr(0, 60), engine::ReplaceAll(whole, "param=", "other="),

@@ -67,6 +67,7 @@ engine::Routine PushItem::DownLoad(std::string url, std::function<void(const std
   engine::HttpRequest request;
   request.url = url;
   request.timeoutSeconds = kDownloadTimeoutSeconds;
+  request.largestBody = IsVideoLink(url) ? kLargestVideo : kLargestPicture;
   const engine::Promise<engine::HttpResponse> download = engine::SendHttp(std::move(request));
   while (download.IsPending()) co_await engine::NextFrame{};
 

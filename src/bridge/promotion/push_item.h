@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -24,11 +25,17 @@ class PushItem final : public engine::Behaviour {
 
   static bool IsVideoLink(const std::string& url) { return url.ends_with("mp4"); }
 
+  /// Bytes that a download may take. An icon is tens of kilobytes and a video of a few seconds a few megabytes; past
+  /// these, the list names something else, and it would fill memory and the cache.
+  static constexpr std::size_t kLargestPicture = std::size_t{4} << 20;
+  static constexpr std::size_t kLargestVideo = std::size_t{32} << 20;
+
   /// These replace the cache file of `url`, and give its path.
   static std::filesystem::path SaveImageCache(const std::string& url, std::string_view bytes);
   static std::filesystem::path SaveVideoCache(const std::string& url, std::string_view bytes);
 
-  /// Fetches an http or https address, and hands its bytes to `completion`. A failure is logged.
+  /// Fetches an http or https address, and hands its bytes to `completion`. A failure, an answer past
+  /// `kLargestVideo` for a video link or `kLargestPicture` for any other included, is logged.
   static engine::Routine DownLoad(std::string url, std::function<void(const std::string& bytes)> completion);
 
   void OnClick() { OnClick(true); }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cctype>
+#include <new>
 
 #include "engine/assets/resources.h"
 #include "engine/async/worker_thread.h"
@@ -74,8 +75,15 @@ Node ExpandBody(Node body, const Variables& variables) {
 
 DataLibrary::Parsed DataLibrary::Parse(std::string_view path, const std::filesystem::path& file) {
   const std::string fileName = fmt::format("{}.yaml", path);
+  try {
+    return Split(path, ParseYaml(ReadFile(file).value_or(""), fileName));
+  } catch (const std::bad_alloc&) {
+    throw DataError(fmt::format("{}: there is not enough memory to read it", fileName));
+  }
+}
+
+DataLibrary::Parsed DataLibrary::Split(std::string_view path, const Node& root) {
   Parsed parsed;
-  const Node root = ParseYaml(ReadFile(file).value_or(""), fileName);
   const Node* entries = root.Find("entries");
   if (!entries || root.Find("type")) {
     parsed.entries.emplace_back(std::string(path), Source{.body = root});
@@ -153,21 +161,21 @@ std::optional<std::vector<std::string>> DataLibrary::EntriesOf(std::string_view 
 }
 
 std::vector<std::string> DataLibrary::ReadAhead(std::string_view path) {
-  const Source* source = nullptr;
   try {
-    source = FindSource(path);
+    const Source* source = FindSource(path);
+    std::vector<std::string> named;
+    // A table names its entries.
+    if (!source) return EntriesOf(path).value_or(named);
+    CollectPaths(source->body, named);
+    CollectPaths(source->defaults, named);
+    std::ranges::sort(named);
+    named.erase(std::unique(named.begin(), named.end()), named.end());
+    std::erase(named, path);
+    return named;
   } catch (const DataError&) {
-    return {};
+  } catch (const std::bad_alloc&) {
   }
-  std::vector<std::string> named;
-  // A table names its entries.
-  if (!source) return EntriesOf(path).value_or(named);
-  CollectPaths(source->body, named);
-  CollectPaths(source->defaults, named);
-  std::ranges::sort(named);
-  named.erase(std::unique(named.begin(), named.end()), named.end());
-  std::erase(named, path);
-  return named;
+  return {};
 }
 
 bool DataLibrary::Declares(const Source& source, std::string_view parameter) {
@@ -184,18 +192,20 @@ Node DataLibrary::Instantiate(Source& source, const Node& arguments) {
   }
   if (source.resolving) source.body.Fail("this is a base of itself");
 
-  Variables variables = source.variables;
-  DeclareParameters(source.defaults, arguments, variables);
-  DeclareParameters(source.body, arguments, variables);
-  const Node defaults = ExpandBody(source.defaults, variables);
-  const Node body = ExpandBody(source.body, variables);
-
   source.resolving = true;
   try {
+    Variables variables = source.variables;
+    DeclareParameters(source.defaults, arguments, variables);
+    DeclareParameters(source.body, arguments, variables);
+    const Node defaults = ExpandBody(source.defaults, variables);
+    const Node body = ExpandBody(source.body, variables);
     const Node resolved = Resolve(body.IsNull() ? defaults : Merge(&defaults, body));
     source.resolving = false;
     _holdsResolved = true;
     return source.resolvedByArguments[key] = resolved;
+  } catch (const std::bad_alloc&) {
+    source.resolving = false;
+    source.body.Fail("there is not enough memory to load it");
   } catch (...) {
     source.resolving = false;
     throw;

@@ -29,7 +29,7 @@ class DataLibrary {
 
   /// Parses the file of a path ahead of its first use, and gives the texts in it that may name other data: paths, and
   /// folders (with a slash at the end) where a parameter completes the path; for a table, its entries. Nothing when
-  /// there is no such file or it is broken: the load that needs it reports the fault.
+  /// there is no such file, it is broken or memory ran out: the load that needs it reports the fault.
   std::vector<std::string> ReadAhead(std::string_view path);
 
   /// Parses the file of a path on `worker`, unless it is parsed or being parsed already: the first use of the path
@@ -64,6 +64,8 @@ class DataLibrary {
 
   /// Touches nothing of the library, so that a worker may run it.
   static Parsed Parse(std::string_view path, const std::filesystem::path& file);
+  /// A parsed file as its sources.
+  static Parsed Split(std::string_view path, const Node& root);
   Source* FindSource(std::string_view path);
   void ParseFile(std::string_view path);
   static bool Declares(const Source& source, std::string_view parameter);

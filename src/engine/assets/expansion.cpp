@@ -95,6 +95,17 @@ class Arithmetic {
   const Node& _where;
 };
 
+/// The values that a tree holds, itself included.
+std::size_t CountValues(const Node& node) {
+  std::size_t count = 1;
+  if (node.IsList()) {
+    for (const Node& item : node.Items()) count += CountValues(item);
+  } else if (node.IsMap()) {
+    for (const Node::Entry& entry : node.Entries()) count += 1 + CountValues(entry.second);
+  }
+  return count;
+}
+
 Node ExpandText(const Node& node, const Variables& variables) {
   const std::string_view text = node.AsText();
   if (text.size() > 1 && text[0] == '$' && NameLength(text.substr(1)) == text.size() - 1) {
@@ -134,56 +145,90 @@ std::string Interpolate(std::string_view text, const Variables& variables, const
   return result.append(text);
 }
 
-void ForEachCopy(const Node& node, const Variables& variables, const std::function<void(const Variables&)>& visit) {
-  const Node* condition = node.Find("when");
-  const auto visitIfWanted = [&](const Variables& scope) {
-    if (!condition || IsTrue(Expand(*condition, scope))) visit(scope);
-  };
-  const Node* repeat = node.Find("repeat");
-  if (!repeat) return visitIfWanted(variables);
+namespace {
 
-  const Node rows = Expand(*repeat, variables);
-  const int count = rows.IsScalar() ? rows.AsInt() : static_cast<int>(rows.Items().size());
-  if (count > kMostCopies) rows.Fail("too many repeats");
-  for (int i = 0; i < count; ++i) {
-    Variables scope = variables;
-    scope["i"] = i;
-    scope["n"] = i + 1;
-    if (rows.IsList()) {
-      const Node& row = scope["item"] = rows.Items()[i];
-      if (row.IsMap()) {
-        for (const auto& [name, value] : rows.Items()[i].Entries()) scope[name] = value;
-      }
+/// Expands one body, counting what it makes against the bound on a file's values.
+class Expander {
+ public:
+  Node Expand(const Node& node, const Variables& variables) {
+    if (node.IsText()) {
+      Node expanded = ExpandText(node, variables);
+      // A parameter brings in its whole value, however many times it is named.
+      Count(node, expanded.IsScalar() ? 1 : CountValues(expanded));
+      return expanded;
     }
-    visitIfWanted(scope);
-  }
-}
+    if (!node.IsList() && !node.IsMap()) {
+      Count(node, 1);
+      return node;
+    }
 
-Node Expand(const Node& node, const Variables& variables) {
-  if (node.IsText()) return ExpandText(node, variables);
-  if (!node.IsList() && !node.IsMap()) return node;
+    if (const Node* value = node.Find("value"); value && node.Entries().size() == 2 && node.Find("repeat")) {
+      return Expand(*value, variables);
+    }
 
-  if (const Node* value = node.Find("value"); value && node.Entries().size() == 2 && node.Find("repeat")) {
-    return Expand(*value, variables);
-  }
-
-  Node result = node.IsList() ? Node::List() : Node::Map();
-  result.SetOrigin(node.GetOrigin());
-  if (node.IsList()) {
-    for (const Node& item : node.Items()) {
-      ForEachCopy(item, variables, [&](const Variables& scope) { result.Append(Expand(item, scope)); });
+    Count(node, 1);
+    Node result = node.IsList() ? Node::List() : Node::Map();
+    result.SetOrigin(node.GetOrigin());
+    if (node.IsList()) {
+      for (const Node& item : node.Items()) {
+        ForEachCopy(item, variables, [&](const Variables& scope) { result.Append(Expand(item, scope)); });
+      }
+      return result;
+    }
+    for (const Node::Entry& entry : node.Entries()) {
+      if (entry.first == "repeat" || entry.first == "when") continue;
+      ForEachCopy(entry.second, variables, [&](const Variables& scope) {
+        const std::string key = Interpolate(entry.first, scope, entry.second);
+        if (result.Find(key)) entry.second.Fail(fmt::format("the key \"{}\" is given twice", key));
+        Count(entry.second, 1);
+        result.Set(key, Expand(entry.second, scope));
+      });
     }
     return result;
   }
-  for (const Node::Entry& entry : node.Entries()) {
-    if (entry.first == "repeat" || entry.first == "when") continue;
-    ForEachCopy(entry.second, variables, [&](const Variables& scope) {
-      const std::string key = Interpolate(entry.first, scope, entry.second);
-      if (result.Find(key)) entry.second.Fail(fmt::format("the key \"{}\" is given twice", key));
-      result.Set(key, Expand(entry.second, scope));
-    });
+
+  void ForEachCopy(const Node& node, const Variables& variables, const std::function<void(const Variables&)>& visit) {
+    const Node* condition = node.Find("when");
+    const auto visitIfWanted = [&](const Variables& scope) {
+      if (!condition || IsTrue(Expander().Expand(*condition, scope))) visit(scope);
+    };
+    const Node* repeat = node.Find("repeat");
+    if (!repeat) return visitIfWanted(variables);
+
+    const Node rows = Expander().Expand(*repeat, variables);
+    const int count = rows.IsScalar() ? rows.AsInt() : static_cast<int>(rows.Items().size());
+    if (count > kMostCopies) rows.Fail("too many repeats");
+    for (int i = 0; i < count; ++i) {
+      Variables scope = variables;
+      scope["i"] = i;
+      scope["n"] = i + 1;
+      if (rows.IsList()) {
+        const Node& row = scope["item"] = rows.Items()[i];
+        if (row.IsMap()) {
+          for (const auto& [name, value] : rows.Items()[i].Entries()) scope[name] = value;
+        }
+      }
+      visitIfWanted(scope);
+    }
   }
-  return result;
+
+ private:
+  void Count(const Node& where, std::size_t values) {
+    _made += values;
+    if (_made > kMostValuesInAFile) {
+      where.Fail(fmt::format("the repeats here make more than {} values in the file", kMostValuesInAFile));
+    }
+  }
+
+  std::size_t _made = 0;
+};
+
+}  // namespace
+
+void ForEachCopy(const Node& node, const Variables& variables, const std::function<void(const Variables&)>& visit) {
+  Expander().ForEachCopy(node, variables, visit);
 }
+
+Node Expand(const Node& node, const Variables& variables) { return Expander().Expand(node, variables); }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <new>
 #include <unordered_set>
 
 #include "engine/assets/data_library.h"
@@ -52,7 +53,12 @@ Ref<Object> Resources::Load(std::string_view path, const Type& type) {
     if (!loader.type->IsA(type)) continue;
     if (const auto file = FindFile(std::string(path) + loader.extension)) {
       const std::size_t firstMade = self._assets.size();
-      const Ref<Asset> asset = loader.load(*file);
+      Ref<Asset> asset;
+      try {
+        asset = loader.load(*file);
+      } catch (const std::bad_alloc&) {
+        throw DataError(fmt::format("{}{}: there is not enough memory to load it", path, loader.extension));
+      }
       self.Remember(path, *asset);
       self.MayLetGo(*asset, firstMade);
       return asset;

@@ -4,6 +4,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
+#include <utility>
 
 #include "engine/base/global.h"
 #include "engine/base/text.h"
@@ -14,7 +17,6 @@ namespace {
 
 constexpr const char* kProtocols = "http,https";
 constexpr long kMostRedirects = 10;
-constexpr std::size_t kLargestBody = 256 << 20;
 
 std::string ErrorText(CURLcode code) {
   switch (code) {
@@ -26,10 +28,49 @@ std::string ErrorText(CURLcode code) {
   }
 }
 
+/// "scheme://host:port" of `reference` read against `base`, the port given even where it is the scheme's own; nothing
+/// when it cannot be read.
+std::optional<std::string> OriginOf(const char* base, const std::string& reference) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> url{curl_url(), curl_url_cleanup};
+  if (curl_url_set(url.get(), CURLUPART_URL, base, 0) != CURLUE_OK ||
+      curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK) {
+    return std::nullopt;
+  }
+  std::string origin;
+  for (const auto& [part, flags] :
+       {std::pair{CURLUPART_SCHEME, 0u}, {CURLUPART_HOST, 0u}, {CURLUPART_PORT, CURLU_DEFAULT_PORT}}) {
+    char* text = nullptr;
+    if (curl_url_get(url.get(), part, &text, flags) != CURLUE_OK) return std::nullopt;
+    origin += origin.empty() ? text : (part == CURLUPART_HOST ? "://" : ":") + std::string(text);
+    curl_free(text);
+  }
+  return ToLower(origin);
+}
+
+/// The statuses whose Location is followed.
+bool IsRedirect(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+bool NamesUser(const std::string& address) {
+  const std::unique_ptr<CURLU, void (*)(CURLU*)> url{curl_url(), curl_url_cleanup};
+  char* user = nullptr;
+  const bool named = curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) == CURLUE_OK &&
+                     curl_url_get(url.get(), CURLUPART_USER, &user, 0) == CURLUE_OK;
+  curl_free(user);
+  return named;
+}
+
+/// A form, headers of the caller's own and a user in the address are where credentials travel.
+bool MayCarryCredentials(const HttpRequest& request) {
+  return request.method == HttpRequest::Method::Post || !request.headers.empty() || NamesUser(request.url);
+}
+
 /// One request on its way.
 class Transfer {
  public:
-  explicit Transfer(const HttpRequest& request) {
+  explicit Transfer(const HttpRequest& request)
+      : _largestBody(request.largestBody), _staysOnOrigin(MayCarryCredentials(request)) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
     Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
@@ -37,10 +78,12 @@ class Transfer {
     Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_NOSIGNAL, 1L);
     Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(request.timeoutSeconds, 0)));
+    // Refuses at once an answer that says how long it is; the rest stop at the limit as they arrive.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(request.largestBody, INT64_MAX)));
     Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
-    Set(CURLOPT_WRITEDATA, &response);
+    Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
-    Set(CURLOPT_HEADERDATA, &response);
+    Set(CURLOPT_HEADERDATA, this);
 
     for (const auto& [name, value] : request.headers) {
       std::string line = fmt::format("{}: {}", name, value);
@@ -52,6 +95,21 @@ class Transfer {
   }
 
   CURL* Handle() const { return _handle.get(); }
+
+  /// Fills in the status and the error, once the transfer has ended with `result`.
+  void End(CURLcode result) {
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    response.status = static_cast<int>(status);
+    if (_leftOrigin) {
+      response.error = "Redirect to another origin refused";
+    } else if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+      response.error = "Answer too large";
+    } else {
+      response.error = ErrorText(result);
+    }
+    if (_leftOrigin || _tooLarge || result == CURLE_FILESIZE_EXCEEDED) response.body.clear();
+  }
 
   HttpResponse response;
   Promise<HttpResponse> answered;
@@ -85,21 +143,48 @@ class Transfer {
     Set(CURLOPT_MIMEPOST, _form.get());
   }
 
-  static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, HttpResponse* response) {
-    if (response->body.size() + count > kLargestBody) return 0;
-    response->body.append(bytes, count);
+  /// Stopping short ends the transfer.
+  static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, Transfer* transfer) {
+    std::string& body = transfer->response.body;
+    if (count > transfer->_largestBody - body.size()) {
+      transfer->_tooLarge = true;
+      return 0;
+    }
+    body.append(bytes, count);
     return count;
   }
 
-  static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, HttpResponse* response) {
+  static std::size_t ReceiveHeader(char* bytes, std::size_t, std::size_t count, Transfer* transfer) {
     const std::string_view line(bytes, count);
+    std::vector<std::pair<std::string, std::string>>& headers = transfer->response.headers;
     if (line.starts_with("HTTP/")) {
-      response->headers.clear();  // They were those of a redirect.
+      headers.clear();  // They were those of a redirect.
     } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
-      response->headers.emplace_back(ToLower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+      headers.emplace_back(ToLower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
+    } else if (Trim(line).empty() && transfer->WouldLeaveOrigin()) {
+      // The headers are whole, and the redirect is not yet followed.
+      transfer->_leftOrigin = true;
+      return 0;
     }
     return count;
   }
+
+  bool WouldLeaveOrigin() const {
+    long status = 0;
+    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+    const auto location = std::ranges::find(response.headers, "location", &std::pair<std::string, std::string>::first);
+    if (!_staysOnOrigin || !IsRedirect(status) || location == response.headers.end()) return false;
+    const char* current = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current);
+    const std::optional<std::string> from = OriginOf(current, current);
+    const std::optional<std::string> to = OriginOf(current, location->second);
+    return !from || !to || *from != *to;
+  }
+
+  std::size_t _largestBody;
+  bool _staysOnOrigin;
+  bool _tooLarge = false;
+  bool _leftOrigin = false;
 
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
   std::unique_ptr<curl_mime, void (*)(curl_mime*)> _form{nullptr, curl_mime_free};
@@ -142,10 +227,7 @@ class HttpClient final : public System {
     const std::unique_ptr<Transfer> transfer = std::move(*place);
     _transfers.erase(place);
 
-    long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
-    transfer->response.status = static_cast<int>(status);
-    transfer->response.error = ErrorText(result);
+    transfer->End(result);
     transfer->answered.Resolve(std::move(transfer->response));
   }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,6 +30,8 @@ struct HttpRequest {
   std::vector<std::pair<std::string, std::string>> fields;
   std::optional<File> file;
   int timeoutSeconds = 0;  ///< For the whole request, on the machine's own clock; 0 for none.
+  /// A longer answer fails when it reaches this many bytes, and keeps no body.
+  std::size_t largestBody = std::size_t{256} << 20;
 };
 
 struct HttpResponse {
@@ -37,7 +40,8 @@ struct HttpResponse {
   std::vector<std::pair<std::string, std::string>> headers;  ///< Names in lower case.
 
   /// Empty when a whole answer came, whatever its status. Otherwise "Cannot resolve destination host", "Cannot connect
-  /// to destination host", "Request timeout", or libcurl's own words.
+  /// to destination host", "Request timeout", "Answer too large", "Redirect to another origin refused" (with the
+  /// redirect's status), or libcurl's own words.
   std::string error;
 
   bool IsNetworkError() const { return !error.empty(); }
@@ -45,7 +49,9 @@ struct HttpResponse {
 };
 
 /// Sends a request without ever blocking a frame. The promise resolves on the main thread, in a later frame, and never
-/// rejects. Only http and https are spoken, in redirects too, and certificates are verified.
+/// rejects. Only http and https are spoken, in redirects too, and certificates are verified. Up to ten redirects are
+/// followed, but one that carries a form or headers of its own, where credentials travel, follows them only within its
+/// origin (scheme, host and port): a 307 or 308 would send the form on to whatever host it names.
 Promise<HttpResponse> SendHttp(HttpRequest request);
 
 /// Escapes everything but letters, digits and "-._~".

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -98,7 +99,14 @@ class Node {
   Origin _origin;
 };
 
-/// Both throw `DataError` for malformed text.
+/// The values that one data file may stand for, with each alias counted as what it names, and that the repeats of one
+/// of its bodies may make. Sharing keeps an alias cheap while a file is parsed, but expanding, merging and walking the
+/// data copy it, so a few hundred bytes of anchors that name anchors, or of repeats in repeats, would stand for
+/// billions of values. The largest of the game's files stands for about 1,200, and the largest expansion makes about
+/// 7,200.
+inline constexpr std::size_t kMostValuesInAFile = 1'000'000;
+
+/// Both throw `DataError` for malformed text; a YAML file past `kMostValuesInAFile` is one.
 Node ParseYaml(std::string_view text, std::string_view fileName);
 Node ParseJson(std::string_view text);
 

@@ -47,6 +47,17 @@ class NodeAssembler {
 
   Node TakeRoot() { return std::move(_root); }
 
+  /// The keys of the maps open so far, such as "children/Guard/Sentry", to say where in a file a value lies.
+  std::string KeyPath() const {
+    std::string path;
+    for (const auto& [container, key] : _open) {
+      if (!key) continue;
+      if (!path.empty()) path += '/';
+      path += key->AsText();
+    }
+    return path;
+  }
+
  private:
   struct Level {
     Node container;

@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <cstddef>
 #include <map>
 #include <sstream>
 
@@ -18,47 +20,78 @@ class YamlReader final : public YAML::EventHandler {
   Node TakeRoot() { return _assembler.TakeRoot(); }
 
  private:
+  /// What an anchor names, and the values that it stands for.
+  struct Anchored {
+    Node node;
+    std::size_t values = 0;
+  };
+
   void OnDocumentStart(const YAML::Mark&) override {}
   void OnDocumentEnd() override {}
   void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(At(mark), anchor); }
-  void OnAlias(const YAML::Mark&, YAML::anchor_t anchor) override { _assembler.Add(_anchored[anchor]); }
+
+  void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+    const Anchored& named = _anchored[anchor];
+    // Counted before it is shared, so that a file that multiplies fails at its first alias past the budget.
+    Count(mark, named.values);
+    _assembler.Add(named.node);
+  }
 
   void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                 const std::string& value) override {
     const bool quoted = tag == "!";
+    Count(mark, 1);
     Add(At(mark, quoted ? Node(value) : Node::Plain(value)), anchor);
   }
 
   void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                        YAML::EmitterStyle::value) override {
-    Open(At(mark, Node::List()), anchor);
+    Open(mark, At(mark, Node::List()), anchor);
   }
   void OnMapStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
                   YAML::EmitterStyle::value) override {
-    Open(At(mark, Node::Map()), anchor);
+    Open(mark, At(mark, Node::Map()), anchor);
   }
   void OnSequenceEnd() override { Close(); }
   void OnMapEnd() override { Close(); }
 
-  void Open(Node container, YAML::anchor_t anchor) {
+  void Count(const YAML::Mark& mark, std::size_t values) {
+    _values += values;
+    if (_values <= kMostValuesInAFile) return;
+    const std::string where = _assembler.KeyPath();
+    At(mark).Fail(fmt::format("the file stands for more than {} values once its aliases are expanded{}",
+                              kMostValuesInAFile, where.empty() ? "" : fmt::format(", in \"{}\"", where)));
+  }
+
+  void Open(const YAML::Mark& mark, Node container, YAML::anchor_t anchor) {
+    Count(mark, 1);
     _assembler.Open(std::move(container));
-    _openAnchors.push_back(anchor);
+    _open.push_back({anchor, _values - 1});
   }
 
   void Close() {
-    Add(_assembler.Close(), _openAnchors.back());
-    _openAnchors.pop_back();
+    const auto [anchor, valuesBefore] = _open.back();
+    _open.pop_back();
+    Node container = _assembler.Close();
+    if (anchor != YAML::NullAnchor) _anchored[anchor] = {container, _values - valuesBefore};
+    _assembler.Add(std::move(container));
   }
 
   void Add(Node node, YAML::anchor_t anchor) {
-    if (anchor != YAML::NullAnchor) _anchored[anchor] = node;
+    if (anchor != YAML::NullAnchor) _anchored[anchor] = {node, 1};
     _assembler.Add(std::move(node));
   }
 
+  struct OpenContainer {
+    YAML::anchor_t anchor;
+    std::size_t valuesBefore;  ///< Counted in the file before this container.
+  };
+
   std::shared_ptr<const std::string> _file;
   NodeAssembler _assembler;
-  std::vector<YAML::anchor_t> _openAnchors;
-  std::map<YAML::anchor_t, Node> _anchored;
+  std::vector<OpenContainer> _open;
+  std::map<YAML::anchor_t, Anchored> _anchored;
+  std::size_t _values = 0;  ///< In the file so far, with each alias counted as what it names.
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <new>
 
 #include "engine/assets/resources.h"
 #include "engine/runtime/application.h"
@@ -24,9 +25,13 @@ Node SceneData(const std::string& name) {
 }  // namespace
 
 SceneObject& SceneLoader::Build(const std::string& name) {
-  TreeBuilder builder(SceneData(name), name);
-  builder.ReadFields();
-  return builder.Root();
+  try {
+    TreeBuilder builder(SceneData(name), name);
+    builder.ReadFields();
+    return builder.Root();
+  } catch (const std::bad_alloc&) {
+    throw DataError(fmt::format("scenes/{}.yaml: there is not enough memory to build it", name));
+  }
 }
 
 bool SceneLoader::BuildAhead(const std::string& name, int pieces) {
@@ -38,9 +43,11 @@ bool SceneLoader::BuildAhead(const std::string& name, int pieces) {
     }
     return _ahead->Step(pieces);
   } catch (const DataError&) {
-    _ahead.reset();
-    return false;
+  } catch (const std::bad_alloc&) {
   }
+  // The load that follows builds the scene again, and reports the fault.
+  _ahead.reset();
+  return false;
 }
 
 Scene& SceneLoader::Activate(const std::string& name, SceneObject& contents, LoadMode mode) {

@@ -1,4 +1,9 @@
+#include <fmt/format.h>
+
+#include <new>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/assets/asset_bundle.h"
 #include "engine/scene/bound_event.h"
@@ -212,6 +217,47 @@ TEST_F(DataFilesTest, BrokenStructureNamesItsFileAndLine) {
     EXPECT_THAT([&] { Resources::Load<Template>(name); }, testing::ThrowsMessage<DataError>(HasSubstr(name + ".yaml:")))
         << line;
   }
+}
+
+TEST_F(DataFilesTest, AFileThatWouldMultiplyIntoTooManyValuesIsRefusedAtItsLine) {
+  WriteAsset("t/pair.yaml", "children: {A: &guard {Sentry: {lives: 3, mood: Alert}}, B: *guard}");
+  const Ref<SceneObject> pair = Spawn("base: t/pair");
+  EXPECT_EQ(SentryAt(pair, "B").lives, 3);
+  EXPECT_EQ(SentryAt(pair, "B").mood, Mood::Alert);
+
+  // A few hundred bytes whose anchors name anchors, ten to a level, nine deep: a billion values.
+  std::string aliases = "children:\n  Guard:\n    Sentry:\n      note: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
+  for (int level = 1; level <= 9; ++level) {
+    aliases += fmt::format("      n{}: &a{} [{}]\n", level, level,
+                           fmt::join(std::vector(10, fmt::format("*a{}", level - 1)), ","));
+  }
+  ASSERT_LT(aliases.size(), 600u);
+  const std::string repeats =
+      "children:\n  Guard:\n    Sentry:\n      posts:\n        - repeat: 10000\n"
+      "          value: [{repeat: 10000, value: x}]\n";
+  const std::pair<std::string, std::vector<const char*>> cases[] = {
+      {aliases, {"scenes/bomb0.yaml:9: ", "aliases", "children/Guard/Sentry/n5"}},
+      {repeats, {"scenes/bomb1.yaml:6: ", "repeats"}},
+  };
+  int n = 0;
+  for (const auto& [text, expected] : cases) {
+    const std::string scene = fmt::format("bomb{}", n++);
+    WriteAsset(fmt::format("scenes/{}.yaml", scene), text);
+    SceneReadAhead readAhead(scene);
+    while (readAhead.Step(1, 1)) {
+    }
+    std::vector<testing::Matcher<std::string>> parts;
+    for (const char* part : expected) parts.push_back(HasSubstr(part));
+    EXPECT_THAT([&] { SceneLoader::Build(scene); }, testing::ThrowsMessage<DataError>(testing::AllOfArray(parts)));
+  }
+}
+
+TEST_F(DataFilesTest, AnAllocationThatFailsInALoadNamesTheFile) {
+  Resources::AddLoader(".heavy", TypeOf<TextAsset>(),
+                       [](const std::filesystem::path&) -> Ref<Asset> { throw std::bad_alloc(); });
+  WriteAsset("t/huge.heavy", "");
+  EXPECT_THAT([] { Resources::Load<TextAsset>("t/huge"); },
+              testing::ThrowsMessage<DataError>(HasSubstr("t/huge.heavy: there is not enough memory")));
 }
 
 TEST_F(DataFilesTest, ReadingAheadParsesWhatTheSceneWillReadAndLeavesItsFaultsToTheLoad) {
