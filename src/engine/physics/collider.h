@@ -15,7 +15,8 @@ struct Volume;
 ///
 /// A trigger meets a solid collider, never another trigger, when at least one of the two belongs to a `Rigidbody`. The
 /// enabled behaviours on both colliders' objects, and on their bodies' objects, then get `OnTriggerEnter` and later
-/// `OnTriggerExit`. There is no exit when one of the two is disabled or destroyed.
+/// `OnTriggerExit`. There is no exit when one of the two is disabled or destroyed, and from the call of `Destroy` on
+/// the object or one above it, that collider meets nothing more, though it stands until the frame ends.
 class Collider : public Behaviour {
  public:
   static void Describe(TypeBuilder<Collider>& type);

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/physics/rigidbody.h"
+#include "engine/scene/scene_object.h"
+#include "engine/scene/transform.h"
 
 namespace engine::physics {
 namespace {
@@ -29,7 +31,19 @@ bool MetOnTheWay(const Proxy& a, const Proxy& b) {
   return false;
 }
 
-bool IsRunning(const Ref<Collider>& collider) { return collider && collider->IsActiveAndEnabled(); }
+/// Destroyed, or under something destroyed: it is out of play, though it stands until the frame ends. A tree made in
+/// its place, such as a floor again on a retry, would otherwise meet it there.
+bool IsGoing(const Collider& collider) {
+  if (collider.IsMarkedForDestruction()) return true;
+  for (const Transform* above = &collider.GetTransform(); above; above = above->Parent()) {
+    if (above->Owner().IsMarkedForDestruction()) return true;
+  }
+  return false;
+}
+
+bool IsRunning(const Ref<Collider>& collider) {
+  return collider && collider->IsActiveAndEnabled() && !IsGoing(*collider);
+}
 
 void TellBehaviours(Ref<SceneObject> object, const Ref<Collider>& other, void (Behaviour::*callback)(Collider&)) {
   for (std::size_t i = 0; object && other && i < object->Components().size(); ++i) {

@@ -19,6 +19,15 @@ struct Witness final : Behaviour {
   std::function<void(Collider&)> onEnter;
 };
 
+/// Does something once, at the start of the next physics step.
+struct Deed final : Behaviour {
+  void OnPhysicsStep() override {
+    if (deed) std::exchange(deed, {})();
+  }
+
+  std::function<void()> deed;
+};
+
 struct Walker final : Behaviour {
   void OnPhysicsStep() override {
     const auto body = GetComponent<Rigidbody>();
@@ -134,6 +143,29 @@ TEST_F(BodyTest, ACallbackMayDestroyWhatLaterOnesAreAbout) {
   EXPECT_THAT(first->seen, ElementsAre("+Agent"));
   EXPECT_THAT(second->seen, IsEmpty());
   EXPECT_EQ(TakeExceptions().size(), 1u);
+}
+
+TEST_F(BodyTest, WhatIsDestroyedTouchesNothingThatArrivesBeforeItGoes) {
+  const auto old = Spawn("{name: Old, children: {Guard: {Rigidbody: {isKinematic: true}, CapsuleCollider: }}}");
+  const auto oldZone = SpawnZone(0);
+  oldZone->GetTransform().SetParent(old->GetTransform().Find("Guard")->Parent());
+  std::vector<std::string> heardByOld;
+  oldZone->onEnter = [&](Collider& other) { heardByOld.push_back(other.Owner().Path()); };
+  Wait(0.1);
+  ASSERT_THAT(heardByOld, ElementsAre("Old/Guard"));
+
+  // A tree made anew where the one that it replaces still stands until the frame ends, as a floor is on a retry.
+  Ref<Witness> zone, guard;
+  Make<Deed>()->deed = [&] {
+    Destroy(old);
+    zone = SpawnZone(0);
+    guard = Spawn("{name: Guard, Rigidbody: {isKinematic: true}, CapsuleCollider: }")->AddComponent<Witness>();
+  };
+  Wait(0.1);
+  EXPECT_FALSE(old);
+  EXPECT_THAT(heardByOld, ElementsAre("Old/Guard"));
+  EXPECT_THAT(guard->seen, ElementsAre("+Zone"));
+  EXPECT_THAT(zone->seen, ElementsAre("+Guard"));
 }
 
 TEST_F(BodyTest, AnImpulseSendsABulletAtImpulseOverMass) {

@@ -1,5 +1,8 @@
 #include "arena_test.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/runtime/time.h"
 #include "framework/data/store/data_save.h"
 #include "game/analytics/analytics_controller.h"
@@ -10,6 +13,7 @@
 #include "game/level/combat/cross_hair.h"
 #include "game/level/combat/guy_shooter.h"
 #include "game/level/combat/weapon_data.h"
+#include "game/level/effects/time_controller.h"
 #include "game/level/guards/enemy_hp_controller.h"
 #include "game/level/pages/page_flow_controller.h"
 #include "game/level/presentation/color_controller.h"
@@ -40,6 +44,25 @@ class EncountersTest : public ArenaTest {
   void GoHome() {
     MyGameController::Instance()->GoHome();
     Wait(0.5);
+  }
+
+  /// The height of the highest part of a body, found with rays straight down.
+  static float TopOf(const Guy& guy) {
+    const Vec3 centre = guy.GetTransform().Find("Body/Model/Hips")->Position();
+    float top = 0;
+    for (float x = -1.5f; x <= 1.5f; x += 0.1f) {
+      for (float z = -1.5f; z <= 1.5f; z += 0.1f) {
+        const auto hit = engine::Physics::Raycast({centre.x + x, 3, centre.z + z}, -engine::kUp, 3,
+                                                  engine::LayerMask::Named({"Ragdoll"}));
+        if (hit && hit->collider->GetComponentInParent<Guy>() == &guy) top = std::max(top, hit->point.y);
+      }
+    }
+    return top;
+  }
+
+  static bool IsAtRest(const Guy& guy) {
+    return std::ranges::all_of(guy.Owner().GetComponentsInChildren<engine::Rigidbody>(),
+                               [](const auto& body) { return body->Velocity() == Vec3(0); });
   }
 };
 
@@ -183,6 +206,54 @@ TEST_F(EncountersTest, AHackedFlameThrowerBurnsGuardsAndSparesTheAgent) {
   Wait(0.2);
   EXPECT_TRUE(guard->IsDead());
   EXPECT_FALSE(IsLost());
+}
+
+TEST_F(EncountersTest, HoweverAGuardDiesHisBodyComesToRestLyingOnTheFloorAndTheAgentWalksThroughIt) {
+  // Guards facing every way, in a row along the agent's path beyond their sight of him.
+  std::vector<Ref<Guy>> guards;
+  const auto shoot = [&] {
+    for (const auto& guard : guards) guard->WillHit(1, *Agent<engine::Transform>(), 0.1f);
+  };
+  const auto blow = [this] {
+    const auto barrel = Add("{base: hazards/barrel, with: {radius: 12}, position: [1, 0, 16]}")->GetComponent<Guy>();
+    Wait(0.1);
+    barrel->WillHit(1, *Agent<engine::Transform>(), 0);
+  };
+  const auto burn = [this] {
+    Add("{base: hazards/flame_thrower, with: {length: 14}, position: [0, 0, 10]}")
+        ->GetComponent<engine::Animator>()
+        ->SetBool("Hacked", true);
+  };
+  for (const auto& [death, kill] :
+       {std::pair<const char*, std::function<void()>>{"shot", shoot}, {"blast", blow}, {"flame", burn}}) {
+    SCOPED_TRACE(death);
+    guards.clear();
+    for (int i = 0; i < 8; ++i) {
+      guards.push_back(AddGuy(
+          fmt::format("{{base: characters/guard, position: [0, 0, {}], rotation: [0, {}, 0]}}", 12 + 1.5 * i, 45 * i)));
+    }
+    Wait(0.2);
+    // As while the agent aims at somebody else.
+    engine::FindObjectOfType<TimeController>()->SetTimeScale(0.33f, true);
+    kill();
+    ASSERT_TRUE(driver->WaitUntil([&] { return std::ranges::all_of(guards, &Guy::IsDead); }, 5));
+    Wait(1);
+    engine::FindObjectOfType<TimeController>()->SetTimeScale(1, true);
+    for (const auto& guard : guards) {
+      const std::string which = fmt::format("the guard turned by {}", 45 * (&guard - guards.data()));
+      EXPECT_TRUE(driver->WaitUntil([&] { return IsAtRest(*guard); }, 5)) << which;
+      EXPECT_LT(guard->GetTransform().Find("Body/Model/Hips")->Position().y, 0.4f) << which;
+      EXPECT_LT(TopOf(*guard), 1.2f) << which << ": standing, he is 2.3 high, and lying on his side 1.1";
+    }
+
+    Hold();
+    Wait(6);
+    Lift();
+    EXPECT_NEAR(Walked(), 24, 0.3) << "through the bodies";
+    EXPECT_FALSE(IsLost());
+    GoHome();
+    EnterArena();
+  }
 }
 
 TEST_F(EncountersTest, OnlyAWeaponHeldDifferentlyRebuildsTheAgentWhichStillWalksAndShoots) {

@@ -43,7 +43,11 @@ void CharacterRagdoll::AddForce(engine::Vec3 force) { chest->AddImpulse(force); 
 
 void CharacterRagdoll::OnDead(engine::Vec3 hitDirection) {
   // Turning a body that already lies there would swing it round the spot where it stood.
-  if (!_isActive && hitDirection != engine::Vec3{}) GetTransform().SetRotation(engine::LookRotation(-hitDirection));
+  const bool wasActive = _isActive;
+  if (!wasActive && hitDirection != engine::Vec3{}) GetTransform().SetRotation(engine::LookRotation(-hitDirection));
   SetRagdollActive(true);
+  // Limp on legs without knees, a body that nothing pushes stands on its stride: a flame, say, pushes it over
+  // backwards, as a shot from the front would.
+  if (!wasActive && hitDirection == engine::Vec3{}) hitDirection = -GetTransform().Forward();
   OnImpulse(hitDirection);
 }
