@@ -19,6 +19,9 @@ endif()
 
 find_program(OSTREL_CCACHE ccache)
 if(OSTREL_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
+  # Clang writes the times of the headers into a precompiled header, and refuses it once a header has a new time, as
+  # each one made in a new build folder has: a cached object or header could not be used there.
+  add_compile_options("$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
                                   CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros ${OSTREL_CCACHE})
 endif()

@@ -5,6 +5,7 @@
 
 #include "engine/async/routine_scheduler.h"
 #include "engine/base/global.h"
+#include "engine/base/sanitizer.h"
 #include "engine/runtime/time.h"
 
 namespace engine {
@@ -29,7 +30,7 @@ struct FreeBlock {
 };
 
 /// Under the address sanitizer every block is the system's, so that a use after the end of a routine is caught.
-#ifdef __SANITIZE_ADDRESS__
+#ifdef OSTREL_ADDRESS_SANITIZER
 constexpr bool kRecycles = false;
 #else
 constexpr bool kRecycles = true;

@@ -11,9 +11,10 @@
 #endif
 
 #include "engine/base/errors.h"
+#include "engine/base/sanitizer.h"
 #include "engine/render/screen.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef OSTREL_ADDRESS_SANITIZER
 /// The system's graphics driver and desktop bus each lose a block or two for good.
 extern "C" const char* __lsan_default_suppressions() { return "leak:_dri.so\nleak:libLLVM\nleak:libdbus-1\n"; }
 

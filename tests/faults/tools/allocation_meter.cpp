@@ -1,12 +1,14 @@
 #include "faults/tools/allocation_meter.h"
 
+#include "engine/base/sanitizer.h"
+
 namespace {
 thread_local std::size_t total = 0;
 }
 
 std::size_t BytesAllocated() { return total; }
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef OSTREL_ADDRESS_SANITIZER
 
 // The sanitizer owns the heap, and calls this for each block.
 extern "C" void __sanitizer_malloc_hook(const volatile void* /*block*/, std::size_t size) { total += size; }

@@ -73,7 +73,10 @@ const engine::Promise<R>& Refused() {
   return engine::Global<RefusedPromise<R>>().promise;
 }
 
-bool IsRefusal(const engine::Promise<auto>& promise) { return promise.IsRejected() && promise.GetError() == Refusal(); }
+template <class R>
+bool IsRefusal(const engine::Promise<R>& promise) {
+  return promise.IsRejected() && promise.GetError() == Refusal();
+}
 
 engine::Promise<JSONArrayPtr> GetInternetArray(const Query& query, bool isList);
 engine::Promise<JSONObjectPtr> GetInternetObject(Query query);
