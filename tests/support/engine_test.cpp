@@ -28,9 +28,9 @@ void EngineTest::Restart() {
   });
 }
 
-void EngineTest::RunFrames(int count) {
+void EngineTest::RunFrames(int count, double seconds) {
   for (int i = 0; i < count; ++i) {
-    clock->Advance(kFrame);
+    clock->Advance(seconds);
     _engine->RunFrame();
   }
 }

@@ -30,7 +30,8 @@ class EngineTest : public testing::Test {
   void Restart();
   void StopEngine() { _engine.reset(); }
 
-  void RunFrames(int count = 1);
+  /// Frames that each cover `seconds`, up to the engine's longest frame.
+  void RunFrames(int count = 1, double seconds = kFrame);
   void Wait(double seconds);
 
   /// Runs frames until `condition` holds, letting other threads and sockets work; false after ten real seconds.

@@ -1,4 +1,7 @@
 #include "drive/bot/play.h"
+#include "drive/home_bot.h"
+#include "drive/interface_report.h"
+#include "drive/touch.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
 #include "engine/math/random.h"
@@ -8,6 +11,7 @@
 #include "game/level/agent/player_skinner.h"
 #include "game/level/characters/guy.h"
 #include "game/level/characters/guy_ui_pins.h"
+#include "game/level/combat/weapon_data.h"
 #include "game/level/elevator/floor_transition_controller.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/flow/mission_controller.h"
@@ -16,6 +20,11 @@
 #include "game/level/presentation/alarm_light.h"
 #include "game/level/presentation/audio_manager.h"
 #include "game/level/variables/variable_ref.h"
+#include "game/progression/merge/compound_break_panel.h"
+#include "game/progression/merge/compound_controller.h"
+#include "game/progression/merge/compound_grid.h"
+#include "game/progression/merge/compound_upgrade_panel.h"
+#include "game/progression/record/armoury.h"
 #include "game/progression/record/game_data_manager.h"
 #include "game/progression/record/global_date.h"
 #include "game/progression/screens/ui_manager.h"
@@ -155,27 +164,113 @@ TEST_F(RunTest, ALostFloorComesBackAsItWasAndOffersTheSkipButton) {
   EXPECT_TRUE(UIManager::Instance()->skipButton->ActiveSelf());
 }
 
-TEST_F(RunTest, ThePressesInTheMomentTheLosePageAppearsLeaveItOnShow) {
-  constexpr char kThumb[] = "270 730";  // Where the thumb walks, and where TRY AGAIN comes.
-  BeginAt(1, 1);
-  StartRun();
-  Do(fmt::format("down {}", kThumb));
-  Wait(0.5);
-  Agent().GetComponent<Guy>()->Hit(1, engine::kForward);
-  ASSERT_EQ(Page(), HUD_STATUS::LOOSE);
-  Wait(0.1);
-  Do("up");
-  Do(fmt::format("tap {}", kThumb));
-  Do(fmt::format("down {}", kThumb));
-  Wait(1.2);
-  Do("up");
-  Wait(0.5);
-  EXPECT_EQ(Page(), HUD_STATUS::LOOSE);
-  EXPECT_TRUE(Shows("MISSION FAILED"));
+// A page that opens by itself comes under a thumb that was busy with something else: walking, or merging on the home
+// screen. Its button lies where that thumb rests or presses next, so the presses of the moment that it appears leave it
+// on show, and only a later one works it.
+TEST_F(RunTest, ThePressesInTheMomentAPageOpensByItselfLeaveItOnShow) {
+  const auto walkOn = [this](int floor, std::function<void()> until) {
+    return [=, this] {
+      BeginAt(1, floor, floor == 1 ? kEmptyFloor : std::vector<std::string>{});
+      StartRun();
+      Do("down 270 720");
+      until();
+    };
+  };
+  const auto onHome = [this](std::function<void(CompoundController&)> open) {
+    return [=, this] {
+      BeginAt(1, 1);
+      Tap("Buy/ForGold");
+      Wait(0.5);
+      open(*CompoundController::Instance());
+    };
+  };
+  const auto advertOpened = [] { return static_cast<bool>(engine::SceneObject::Find("HostAdvert")); };
+  const auto closedOrAdvert = [&](const char* panel) {
+    return [=] { return advertOpened() || !engine::SceneObject::Find(panel) || Shows("钥匙不足！"); };
+  };
+  const struct {
+    const char* name;
+    std::function<void()> open;  ///< Returns in the frame that the page comes into view.
+    engine::Vec2 thumb;          ///< On its button, once the page has settled.
+    std::vector<std::string> buttons;
+    std::function<bool()> answered;
+  } pages[] = {
+      {"lose",
+       walkOn(1,
+              [&] {
+                Wait(0.5);
+                Agent().GetComponent<Guy>()->Hit(1, engine::kForward);
+              }),
+       {270, 730},
+       {"Results/Lose/Retry"},
+       [] { return Page() == HUD_STATUS::HOME; }},
+      {"floor's reward",
+       walkOn(1,
+              [&] {
+                WaitFor(HUD_STATUS::ELEVATOR);
+                Wait(1.4);
+              }),
+       {270, 535},
+       {"Results/Elevator/Panel/Advert"},
+       advertOpened},
+      {"boss",
+       walkOn(10, [&] { ASSERT_TRUE(driver->WaitUntil(IsWalkLocked, 30)); }),
+       {270, 697},
+       {"Boss/Content/Panel/Fight"},
+       [] { return !IsWalkLocked(); }},
+      {"win",
+       walkOn(10,
+              [&] {
+                Wait(0.3);
+                Controller()->WinGame();
+                WaitFor(HUD_STATUS::WIN);
+              }),
+       {270, 657},
+       {"Results/Win/Panel/Advert"},
+       advertOpened},
+      {"new weapon",
+       onHome([this](CompoundController& grid) {
+         Tap("Buy/ForGold");
+         drive::Drag(*driver, drive::PointOf(*grid.grids[0]), drive::PointOf(*grid.grids[1]));
+         ASSERT_TRUE(driver->WaitUntil([&] { return grid.upgradePanel->Owner().ActiveSelf(); }, 2));
+       }),
+       {270, 640},
+       {"Upgrade/Panel/Advert"},
+       closedOrAdvert("Upgrade/Panel")},
+      {"break offer",
+       onHome([](CompoundController& grid) { grid.breakPanel->OpenPanel(*grid.grids[0]); }),
+       {270, 602},
+       {"Break/Panel/Keys", "Break/Panel/Advert"},
+       closedOrAdvert("Break/Panel")},
+  };
+  for (const auto& page : pages) {
+    SCOPED_TRACE(page.name);
+    if (&page != pages) Restart();
+    page.open();
+    const std::string there = fmt::format("{} {}", page.thumb.x, page.thumb.y);
+    Do("move " + there);
+    Wait(0.1);
+    Do("up");
+    Do("tap " + there);
+    Do("down " + there);
+    Wait(1.2);
+    Do("up");
+    Wait(0.5);
+    EXPECT_FALSE(page.answered());
 
-  Do(fmt::format("tap {}", kThumb));
-  Wait(0.5);
-  EXPECT_EQ(Page(), HUD_STATUS::HOME);
+    const std::vector<drive::ControlReport> controls = drive::ListControls();
+    const auto button = std::ranges::find_if(controls, [&](const drive::ControlReport& control) {
+      return std::ranges::any_of(page.buttons, [&](const std::string& path) { return control.path.ends_with(path); });
+    });
+    if (button == controls.end()) {
+      ADD_FAILURE() << "its button has gone";
+      continue;
+    }
+    EXPECT_TRUE(button->reachable && button->rect.Contains(page.thumb)) << engine::ToJson(button->rect);
+    Do("tap " + there);
+    Wait(0.5);
+    EXPECT_TRUE(page.answered());
+  }
 }
 
 TEST_F(RunTest, TheBossStopsTheWalkUntilAnsweredAndHisFallOpensTheNextBuilding) {

@@ -14,6 +14,7 @@
 #include "game/progression/progression_types.h"
 #include "game/progression/tutorial/guide_manager.h"
 #include "game/progression/wallet/money_particles.h"
+#include "game/progression/widgets/typewriter_effect.h"
 #include "support/engine_test.h"
 
 namespace {
@@ -54,6 +55,30 @@ TEST_F(WidgetsTest, TheTypewriterRevealsWholeCharactersAndAcceptsAnEmptyText) {
       EXPECT_EQ(writer->GetComponent<engine::Label>()->Text(), shown);
     }
     EXPECT_TRUE(next.ActiveSelf());
+  }
+}
+
+TEST_F(WidgetsTest, TheTypewriterKeepsToItsTimeWhateverTheFrameRate) {
+  const std::string words =
+      "Every tower has ten floors, and a guard on each who must not see you. Walk while you hold "
+      "the screen, and stop before a guard turns round.";
+  // At 60 frames a second and at 10, the slowest that the engine takes for real time.
+  for (const double frame : {kFrame, 0.1}) {
+    SCOPED_TRACE(frame);
+    const auto writer = Spawn(fmt::format(
+        R"({{rect: {{}}, Label: {{text: "{}"}}, TypewriterEffect: {{myText: ., btnNext: Next}}, children: {{Next: {{active: false}}}}}})",
+        words));
+    const auto label = writer->GetComponent<engine::Label>();
+    const auto runFor = [&](double seconds) { RunFrames(static_cast<int>(std::lround(seconds / frame)), frame); };
+    runFor(1);
+    EXPECT_EQ(label->Text(), words.substr(0, 5)) << "a character every 0.2 s";
+    runFor(0.1);
+    writer->GetComponent<TypewriterEffect>()->Quick();
+    runFor(1);
+    EXPECT_EQ(label->Text(), words.substr(0, 65)) << "then 60 a second, and half a character carried over";
+    runFor(2);
+    EXPECT_EQ(label->Text(), words);
+    EXPECT_TRUE(writer->GetTransform().GetChild(0).Owner().ActiveSelf());
   }
 }
 

@@ -1,6 +1,7 @@
 #include "game/progression/widgets/typewriter_effect.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string_view>
 
 #include "engine/base/text.h"
@@ -8,6 +9,13 @@
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
 #include "game/progression/widgets/visibility.h"
+
+namespace {
+
+/// A frame that only just fills its characters' time, as sums of frame times often fall short, still shows them.
+constexpr float kTolerance = 1e-4f;
+
+}  // namespace
 
 void TypewriterEffect::Describe(engine::TypeBuilder<TypewriterEffect>& type) {
   type.Field("charsPerSecond", &TypewriterEffect::charsPerSecond)
@@ -27,11 +35,13 @@ void TypewriterEffect::OnWake() {
 
 void TypewriterEffect::OnStartWriter() {
   if (!isActive) return;
-  timer += engine::Time::Delta();
-  if (timer < charsPerSecond) return;
-  timer = 0;
+  // Counted in characters rather than seconds, so that a long frame shows all that its time covers and the rest of a
+  // character's time carries over to the next frame.
+  timer += engine::Time::Delta() / charsPerSecond;
+  if (timer < 1 - kTolerance) return;
   std::string_view rest = std::string_view(words).substr(currentPos);
-  if (!rest.empty()) engine::TakeCodePoint(rest);
+  for (; timer >= 1 - kTolerance && !rest.empty(); timer -= 1) engine::TakeCodePoint(rest);
+  if (std::abs(timer) < kTolerance) timer = 0;
   if (rest.empty()) return OnFinish();
   currentPos = words.size() - rest.size();
   myText->SetText(words.substr(0, currentPos));
