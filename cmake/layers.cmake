@@ -28,8 +28,8 @@ endfunction()
 # precompiled header: a source file of its own includes it, spelt `prefix` and its path below `folder`, and nothing
 # else. So a header that leans on what its includers or the precompiled header bring fails, under whichever compiler
 # builds the tree. The target `headers_alone` builds them all, and .ci/run builds it; it stays out of the default build,
-# whose time from clean it would nearly double. The sources are not checked so, as that would be a second build of the whole
-# tree: the `no-pch` preset builds it, by hand.
+# whose time from clean it would nearly double. The sources are checked by the `sanitize` preset, which builds without
+# the precompiled header.
 function(ostrel_headers_alone name folder prefix)
   set(root ${PROJECT_SOURCE_DIR}/${folder})
   file(GLOB_RECURSE headers CONFIGURE_DEPENDS RELATIVE ${root} ${root}/*.h)
