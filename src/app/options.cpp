@@ -4,6 +4,7 @@
 
 #include <iostream>
 
+#include "engine/base/text.h"
 #include "engine/runtime/engine.h"
 #include "engine/storage/file_store.h"
 
@@ -19,6 +20,20 @@ std::string Version() {
 }
 
 }  // namespace
+
+bool ParseFrameRange(std::string_view text, Options& options) {
+  constexpr double kShortest = 1, kLongest = 1000;
+  const std::size_t dash = text.find('-');
+  if (dash == std::string_view::npos) return false;
+  const auto shortest = engine::ParseNumber<double>(text.substr(0, dash));
+  const auto longest = engine::ParseNumber<double>(text.substr(dash + 1));
+  if (!shortest || !longest || !(*shortest >= kShortest && *shortest <= *longest && *longest <= kLongest)) {
+    return false;
+  }
+  options.shortestFrame = *shortest / 1000;
+  options.longestFrame = *longest / 1000;
+  return true;
+}
 
 std::optional<int> ParseOptions(Program program, int argc, const char* const* argv, Options& options) {
   CLI::App parser(program == Program::Game ? "Ostrel: hold to walk, and time your way past the guards."
@@ -48,6 +63,14 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
           options.date = *date;
         },
         "Of the virtual wall clock, such as 2030-01-31T12:00:00");
+    parser.add_option_function<std::string>(
+        "--frame-ms",
+        [&](const std::string& text) {
+          if (!ParseFrameRange(text, options)) {
+            throw CLI::ValidationError("--frame-ms", "expected two lengths from 1 to 1000, such as 8-40");
+          }
+        },
+        "Frames of lengths drawn from the seed in this range, such as 8-40; exact 60ths of a second by default");
   }
 
   try {

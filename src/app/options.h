@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/runtime/clock.h"
 
@@ -26,9 +27,16 @@ struct Options {
   /// Only the driver takes these.
   std::uint64_t seed = 1;
   engine::DateTime date = engine::VirtualClock::kDefaultDate;
+
+  /// The frames' lengths in seconds, drawn from the seed between the two, as a window's vary; both 0 for exact 60ths.
+  double shortestFrame = 0;
+  double longestFrame = 0;
 };
 
 enum class Program { Game, Driver };
+
+/// Reads a range of frame lengths in milliseconds, such as "8-40", into `options`; false when it is not one.
+bool ParseFrameRange(std::string_view text, Options& options);
 
 /// Fills `options`. Gives an exit code instead when the program should end: after the help, the version or the usage.
 std::optional<int> ParseOptions(Program program, int argc, const char* const* argv, Options& options);

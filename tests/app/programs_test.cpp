@@ -23,6 +23,8 @@ TEST(ProgramsTest, HelpVersionAndUsageNeedNoDisplay) {
   for (const auto& [name, arguments] : {std::pair{"ostrel", "--fly"},
                                         {"ostrel", "--adverts some"},
                                         {"ostrel-drive", "--date 2030-02-30T00:00:00"},
+                                        {"ostrel-drive", "--frame-ms 40-8"},
+                                        {"ostrel-drive", "--frame-ms 16"},
                                         {"ostrel-drive", "--data-dir ''"},
                                         {"ostrel-drive", "--data-dir="}}) {
     const ProgramRun run = RunProgram(name, arguments);

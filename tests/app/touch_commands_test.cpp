@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "drive/temporary_folder.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
@@ -130,6 +132,33 @@ TEST_F(TouchCommandsTest, TheMonkeyRepeatsItselfBySeedAndNeverConfirmsAnExit) {
   ++options.seed;
   Restart();
   EXPECT_NE(run(), first);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TouchCommandsTest, FramesOfSeededLengthsKeepWaitsToTheClockAndThePhysicsStepFixed) {
+  const auto run = [this] {
+    std::vector<float> lengths;
+    for (int frame = 0; frame < 50; ++frame) {
+      driver->RunFrame();
+      lengths.push_back(Time::RealDelta());
+      EXPECT_EQ(Time::FixedStep(), 0.02f);
+    }
+    const double start = driver->GetClock().Seconds();
+    for (int wait = 0; wait < 20; ++wait) Do("wait 0.5");
+    EXPECT_NEAR(driver->GetClock().Seconds() - start, 10, 0.04);
+    return lengths;
+  };
+  options.shortestFrame = 0.008;
+  options.longestFrame = 0.040;
+  Restart();
+  const std::vector<float> first = run();
+  EXPECT_THAT(first, testing::Each(testing::AllOf(testing::Ge(0.008f), testing::Le(0.040f))));
+  EXPECT_GT(*std::ranges::max_element(first) - *std::ranges::min_element(first), 0.02f);
+  Restart();
+  EXPECT_EQ(run(), first);
 }
 
 }  // namespace

@@ -8,9 +8,17 @@
 #include "engine/base/errors.h"
 
 namespace drive {
+namespace {
+
+/// Keeps the frames' lengths apart from the game's own draws, which come from the same seed.
+constexpr std::uint64_t kFrameLengthSalt = 0x6672616d65ULL;
+
+}  // namespace
 
 Driver::Driver(app::Options options, const Customise& customise)
-    : _options(std::move(options)), _clock(std::make_shared<engine::VirtualClock>(_options.date)) {
+    : _options(std::move(options)),
+      _frameLengths(_options.seed ^ kFrameLengthSalt),
+      _clock(std::make_shared<engine::VirtualClock>(_options.date)) {
   if (_options.dataFolder.empty()) {
     _temporaryData = std::make_unique<TemporaryFolder>();
     _options.dataFolder = _temporaryData->Path();
@@ -28,8 +36,15 @@ Driver::Driver(app::Options options, const Customise& customise)
 
 Driver::~Driver() = default;
 
+double Driver::NextFrameLength() {
+  if (!FramesVary()) return 1.0 / kFramesPerSecond;
+  return _options.shortestFrame + (_options.longestFrame - _options.shortestFrame) * _frameLengths.NextDouble();
+}
+
 void Driver::RunFrame() {
-  _clock->Advance(1.0 / kFramesPerSecond);
+  const double length = NextFrameLength();
+  _clock->Advance(length);
+  _lastFrameLength = length;
   try {
     _engine->RunFrame();
   } catch (...) {
@@ -39,12 +54,24 @@ void Driver::RunFrame() {
 }
 
 void Driver::Wait(double seconds) {
-  for (auto frames = std::llround(seconds * kFramesPerSecond); frames > 0; --frames) RunFrame();
+  if (!FramesVary()) {
+    for (auto frames = std::llround(seconds * kFramesPerSecond); frames > 0; --frames) RunFrame();
+    return;
+  }
+  for (_owed += seconds; _owed > _options.shortestFrame / 2; _owed -= _lastFrameLength) RunFrame();
 }
 
 bool Driver::WaitUntil(const std::function<bool()>& condition, double seconds) {
-  for (auto frames = std::llround(seconds * kFramesPerSecond); !condition(); --frames) {
-    if (frames <= 0) return false;
+  if (!FramesVary()) {
+    for (auto frames = std::llround(seconds * kFramesPerSecond); !condition(); --frames) {
+      if (frames <= 0) return false;
+      RunFrame();
+    }
+    return true;
+  }
+  const double end = _clock->Seconds() + seconds;
+  while (!condition()) {
+    if (_clock->Seconds() >= end) return false;
     RunFrame();
   }
   return true;

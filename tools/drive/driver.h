@@ -6,11 +6,13 @@
 #include <string_view>
 
 #include "app/options.h"
+#include "engine/math/random.h"
 #include "engine/runtime/engine.h"
 
 namespace drive {
 
-/// The real game without a window, at 60 virtual frames a second.
+/// The real game without a window, at 60 virtual frames a second, or with frames of varying length as a window has
+/// them. Physics keeps its fixed step either way.
 class Driver {
  public:
   static constexpr int kFramesPerSecond = 60;
@@ -26,8 +28,14 @@ class Driver {
   engine::VirtualClock& GetClock() { return *_clock; }
   const app::Options& GetOptions() const { return _options; }
 
+  /// Runs one frame of the next length.
   void RunFrame();
+
+  /// Runs frames for that many seconds. With frames of varying length, what one wait overshoots the next makes up.
   void Wait(double seconds);
+
+  /// Whether the frames vary in length.
+  bool FramesVary() const { return _options.longestFrame > 0; }
 
   /// Runs frames until `condition` holds; false when it still does not after that many seconds.
   bool WaitUntil(const std::function<bool()>& condition, double seconds);
@@ -42,8 +50,13 @@ class Driver {
   bool HasFailed() const { return _failed; }
 
  private:
+  double NextFrameLength();
+
   bool _failed = false;
   app::Options _options;
+  engine::Random _frameLengths;
+  double _owed = 0;  ///< Seconds that waits have asked for and frames have not yet run: less than 0 after a longer.
+  double _lastFrameLength = 0;
   std::unique_ptr<class TemporaryFolder> _temporaryData;
   std::shared_ptr<engine::VirtualClock> _clock;
   std::unique_ptr<engine::Engine> _engine;

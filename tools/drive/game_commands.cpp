@@ -55,9 +55,13 @@ void PlayFloors(Driver& driver, Arguments& arguments, engine::Node& answer) {
   PlayStyle style;
   while (!arguments.IsEmpty()) {
     const std::string_view word = arguments.Word();
-    bool* modifier = word == "reckless" ? &style.reckless : word == "adverts" ? &style.watchesAdverts : nullptr;
+    bool* modifier = word == "reckless"  ? &style.reckless
+                     : word == "adverts" ? &style.watchesAdverts
+                     : word == "presses" ? &style.presses
+                                         : nullptr;
     if (!modifier || *modifier) {
-      throw engine::ArgumentError(fmt::format(R"(expected "reckless" or "adverts", once each, found "{}")", word));
+      throw engine::ArgumentError(
+          fmt::format(R"(expected "reckless", "adverts" or "presses", once each, found "{}")", word));
     }
     *modifier = true;
   }
@@ -68,6 +72,8 @@ void PlayFloors(Driver& driver, Arguments& arguments, engine::Node& answer) {
   answer.Set("recklessLost", report.recklessLost);
   answer.Set("seconds", report.seconds);
   answer.Set("adverts", report.adverts);
+  answer.Set("standStills", report.standStills);
+  if (report.standStills > 0) answer.Set("firstStandStill", report.firstStandStill);
 }
 
 }  // namespace drive

@@ -122,6 +122,26 @@ TEST_F(BodyTest, ATriggerThatMovesEntersAndLeavesABodyAtRest) {
   EXPECT_THAT(zone->seen, ElementsAre("+Agent", "-Agent"));
 }
 
+TEST_F(BodyTest, ABodyThatComesToRestOnATriggersFaceOrIsThereWhenItTurnsOnIsEntered) {
+  const auto zone = SpawnZone(3);  // From 2.5 to 3.5.
+  const auto agent = SpawnAgent("SphereCollider: ");
+  for (float z : {1.2f, 1.999f, 2.0f}) {
+    agent->MovePosition({0, 0, z});
+    Wait(0.1);
+  }
+  EXPECT_THAT(zone->seen, ElementsAre("+Agent"));
+
+  // As a floor's rooms are made again around an agent that stands where it was.
+  const auto collider = zone->GetComponent<BoxCollider>();
+  collider->SetEnabled(false);
+  Wait(0.1);
+  collider->SetEnabled(true);
+  const auto fresh = SpawnZone(2.6f);
+  Wait(0.1);
+  EXPECT_THAT(zone->seen, ElementsAre("+Agent", "+Agent"));
+  EXPECT_THAT(fresh->seen, ElementsAre("+Agent"));
+}
+
 TEST_F(BodyTest, ATriggerIgnoresWallsOtherTriggersAndLayersItDoesNotTouch) {
   const auto zone = SpawnZone(0, "touches: {except: [Player]}");
   Spawn("{name: Wall, BoxCollider: }");

@@ -43,9 +43,10 @@ void StepBetweenRuns(Driver& driver) {
 
 }  // namespace
 
-bool PlayRun(Driver& driver, bool reckless, int hackChoice) {
+bool PlayRun(Driver& driver, bool reckless, int hackChoice, bool presses, PlayReport* report) {
   const double start = driver.GetClock().Seconds();
-  RunBot bot(driver, reckless, hackChoice);
+  RunBot bot(driver, reckless, hackChoice, presses);
+  if (report) bot.WatchStandStills(*report);
   while (IsRunning()) {
     CheckProgress(driver, start);
     bot.Step();
@@ -71,7 +72,7 @@ PlayReport Play(Driver& driver, int floors, PlayStyle style) {
 
     const bool isReckless = style.reckless && isFirstTry;
     watcher.Forget();
-    isFirstTry = PlayRun(driver, isReckless, runs++);
+    isFirstTry = PlayRun(driver, isReckless, runs++, style.presses, &report);
     if (isFirstTry) {
       ++report.passed;
       lastPass = driver.GetClock().Seconds();

@@ -1,15 +1,20 @@
 #include "drive/bot/run_bot.h"
 
+#include <fmt/format.h>
+
 #include "drive/bot/floor_forecast.h"
+#include "drive/bot/play.h"
 #include "drive/bot/walk_planner.h"
 #include "drive/controls.h"
 #include "drive/driver.h"
 #include "drive/interface_report.h"
 #include "drive/touch.h"
+#include "engine/reflect/codec.h"
 #include "game/level/agent/player_path_controller.h"
 #include "game/level/agent/player_skinner.h"
 #include "game/level/floors/stage_controller.h"
 #include "game/level/flow/game_flow.h"
+#include "game/level/pages/page_flow_controller.h"
 
 namespace drive {
 namespace {
@@ -24,17 +29,68 @@ constexpr int kBoldSpell = 30;
 /// After so many, there is no way on, as behind a boss's last cover with too few shots fired: it goes and loses.
 constexpr int kDespair = 400;
 
+/// A person's presses, in seconds.
+constexpr float kShortestPress = 0.2f;
+constexpr float kLongestPress = 3;
+constexpr double kLongestStandStill = 2;
+
+/// Apart from the game's own draws, which come from the same seed.
+constexpr std::uint64_t kPressSalt = 0x7072657373ULL;
+
+engine::SceneObject& Agent() { return *Ostrel::PlayerSkinner::Instance()->CurrentPlayer(); }
+
+bool IsWalkLocked() { return Agent().GetComponent<Ostrel::PlayerPathController>()->IsLocked(); }
+
+/// In a run, on the game page, neither hacking nor at the end of the run.
+bool IsFreeToWalk() {
+  const auto pages = Ostrel::UI::PageFlowController::Instance();
+  return Ostrel::GameFlow::Status() == GameFlowStatus::Game && pages &&
+         pages->Status() == Ostrel::UI::HUD_STATUS::GAME && !IsWalkLocked();
+}
+
 }  // namespace
 
+RunBot::RunBot(Driver& driver, bool reckless, std::size_t choice, bool presses)
+    : _driver(driver),
+      _reckless(reckless),
+      _choice(choice),
+      _presses(presses),
+      _pressLengths(driver.GetOptions().seed ^ kPressSalt ^ choice) {}
+
 void RunBot::Step() {
-  if (Ostrel::PlayerSkinner::Instance()->CurrentPlayer()->GetComponent<Ostrel::PlayerPathController>()->IsLocked()) {
-    return AnswerPrompt();
-  }
+  if (IsWalkLocked()) return AnswerPrompt();
 
   // Half a frame short, so that rounding never costs a whole one.
   const double nextLook = engine::Time::Now() + FloorForecast::kTick - 0.5 / Driver::kFramesPerSecond;
-  Hold(_reckless || WantsToWalk());
+  Press(_reckless || WantsToWalk());
+  const double before = _driver.GetClock().Seconds();
   _driver.WaitUntil([&] { return engine::Time::Now() >= nextLook; }, 1);
+  Watch(_driver.GetClock().Seconds() - before);
+}
+
+void RunBot::Press(bool walk) {
+  if (!_presses || !walk) return Hold(walk);
+  const double now = _driver.GetClock().Seconds();
+  if (!_holding) {
+    _pressEnd = now + _pressLengths.Range(kShortestPress, kLongestPress);
+    return Hold(true);
+  }
+  // The finger is lifted for this look, and goes down again at the next.
+  if (now >= _pressEnd) Hold(false);
+}
+
+void RunBot::Watch(double seconds) {
+  if (!_report) return;
+  const engine::Vec3 position = Agent().GetTransform().Position();
+  const bool stands = _holding && IsFreeToWalk() && position == _lastPosition;
+  _lastPosition = position;
+  _stillFor = stands ? _stillFor + seconds : 0;
+  if (_stillFor < kLongestStandStill) return;
+  _stillFor = 0;
+  if (_report->standStills++ > 0) return;
+  const auto stage = Ostrel::LevelDesign::StageController::Instance();
+  _report->firstStandStill = fmt::format("floor {} of building {}, at {}", stage->CurrentFloorId() + 1,
+                                         stage->BuildingReached() + 1, engine::ToJson(position));
 }
 
 bool RunBot::WantsToWalk() {

@@ -2,15 +2,23 @@
 
 #include <cstddef>
 
+#include "engine/math/random.h"
+
 namespace drive {
 
 class Driver;
+struct PlayReport;
 
 /// Plays one run by touches alone: it holds and lifts a finger, chooses what to hack and dismisses the boss.
 class RunBot {
  public:
-  /// A `reckless` bot never waits. `choice` is the hack button that it takes, counted round and round.
-  RunBot(Driver& driver, bool reckless, std::size_t choice) : _driver(driver), _reckless(reckless), _choice(choice) {}
+  /// A `reckless` bot never waits. `choice` is the hack button that it takes, counted round and round. With `presses`,
+  /// it walks in presses of seeded lengths, lifting the finger for a moment between two.
+  RunBot(Driver& driver, bool reckless, std::size_t choice, bool presses = false);
+
+  /// Counts, into `report`, the times that the agent stands for two seconds with the finger down while it is free to
+  /// walk: in a run, on the game page, and neither hacking nor at the end.
+  void WatchStandStills(PlayReport& report) { _report = &report; }
 
   /// Plays on for a moment. Call it for as long as the game page shows.
   void Step();
@@ -20,8 +28,10 @@ class RunBot {
 
  private:
   void Hold(bool held);
+  void Press(bool walk);
   void AnswerPrompt();
   bool WantsToWalk();
+  void Watch(double seconds);
 
   Driver& _driver;
   bool _reckless;
@@ -29,6 +39,14 @@ class RunBot {
   bool _holding = false;
   int _ticksWaited = 0;  ///< Since the last step forward.
   int _boldTicks = 0;    ///< For so many more, it does without a margin.
+
+  bool _presses;
+  engine::Random _pressLengths;
+  double _pressEnd = 0;  ///< On the virtual clock.
+
+  PlayReport* _report = nullptr;
+  double _stillFor = 0;  ///< Seconds with the finger down and the agent where it was.
+  engine::Vec3 _lastPosition{0};
 };
 
 }  // namespace drive
