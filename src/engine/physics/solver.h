@@ -49,8 +49,9 @@ class Solver {
 
   SolidPtr AddSolid(const SolidSetup& setup);
 
-  /// A ball joint at the origin of `limb`, limited in degrees around the present pose. A null `holder` is the world.
-  LinkPtr AddLink(Solid& limb, Solid* holder, float swing, float twist);
+  /// A ball joint at the origin of `limb`, limited in degrees around the pose in which the limb would have the world
+  /// rotation `relaxed`, and as far as the present pose beyond that. A null `holder` is the world.
+  LinkPtr AddLink(Solid& limb, Solid* holder, Quat relaxed, float swing, float twist);
 
   void Place(Solid& solid, Pose pose);
 

@@ -222,6 +222,35 @@ TEST_F(BodyTest, ArmsDoNotTwitchHoweverARagdollLands) {
   }
 }
 
+TEST_F(BodyTest, ALimpArmFallsFromThePoseItHeldWithoutSnapping) {
+  // A body lies on its back, its shoulder 0.3 above the floor, and its arm still points nearly straight up, as it was
+  // held out ahead when the body went limp. Relaxed, the arm hangs along the body.
+  SpawnFloor();
+  for (const float swing : {100.0f, 30.0f}) {
+    SCOPED_TRACE(swing);
+    const auto arm = Spawn(fmt::format(R"(
+position: [0, 0.3, 0]
+rotation: [-90, 0, 0]
+children:
+  Arm:
+    rotation: [-80, 0, 0]
+    Rigidbody: {{mass: 0.6, angularDrag: 1}}
+    BoxCollider: {{size: [0.2, 0.56, 0.2], center: [0, -0.26, 0]}}
+    Joint: {{swing: {}}}
+)",
+                                       swing))
+                         ->GetComponentInChildren<Rigidbody>();
+    const Quat held = arm->GetTransform().Rotation();
+    const auto tip = [&] { return arm->GetTransform().TransformPoint({0, -0.56f, 0}).y; };
+    ASSERT_GT(tip(), 0.8f);
+    RunFrames();
+    EXPECT_LT(Angle(held, arm->GetTransform().Rotation()), 2) << "snapped";
+    Wait(3);
+    EXPECT_LT(tip(), 0.3f) << "still held up";
+    DestroyImmediate(Ref(arm->GetTransform().Root().Owner()));
+  }
+}
+
 TEST_F(BodyTest, LimbsMayBeFrozenOrDestroyedInMidAir) {
   SpawnFloor();
   const auto limbs = SpawnRagdoll();
