@@ -131,7 +131,7 @@ void Dynamics::Link(Body& body) {
   Solver::Solid* holder = above ? above->solid.get() : nullptr;
   const Transform* parent = body.rigidbody->GetTransform().Parent();
   const Quat relaxed = (parent ? parent->Rotation() : kNoRotation) * Euler(joint->rest);
-  body.link = _solver->AddLink(*body.solid, holder, relaxed, joint->swing, joint->twist);
+  body.link = _solver->AddLink(*body.solid, holder, {relaxed, joint->swing, joint->twist, joint->tone});
   body.holder = holder;
 }
 

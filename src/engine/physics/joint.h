@@ -11,7 +11,10 @@ namespace engine {
 class Joint final : public Component {
  public:
   static void Describe(TypeBuilder<Joint>& type) {
-    type.Field("swing", &Joint::swing).Field("twist", &Joint::twist).Field("rest", &Joint::rest);
+    type.Field("swing", &Joint::swing)
+        .Field("twist", &Joint::twist)
+        .Field("rest", &Joint::rest)
+        .Field("tone", &Joint::tone);
   }
 
   /// Degrees by which the limb may swing forward and back, either way; sideways 60 at most. Forward is the +Z of its
@@ -19,6 +22,9 @@ class Joint final : public Component {
   float swing = 50;
   float twist = 20;  ///< Degrees by which it may turn about its own length, either way.
   Vec3 rest{0};      ///< The relaxed pose: the limb's local rotation, as Euler angles in degrees.
+  /// How gently a limp limb settles into its relaxed pose: torque for each radian away from it, for each unit of the
+  /// limb's mass. 0 leaves it to gravity alone.
+  float tone = 0;
 };
 
 }  // namespace engine

@@ -130,20 +130,20 @@ Solver::SolidPtr Solver::AddSolid(const SolidSetup& setup) {
   return solid;
 }
 
-Solver::LinkPtr Solver::AddLink(Solid& limb, Solid* holder, Quat relaxed, float swing, float twist) {
+Solver::LinkPtr Solver::AddLink(Solid& limb, Solid* holder, const LinkSetup& setup) {
   btRigidBody& other = holder ? *holder->body : _world->ground;
   const Vec3 length = FromBullet(limb.centerOfMass.getOrigin());
   const btTransform inLimb = ToBullet(-length, AlongLimb(length));
   // Where the holder would have the limb if it hung relaxed from the same point.
   const btTransform origin = limb.body->getWorldTransform() * limb.centerOfMass.inverse();
-  const btTransform atRest = ToBullet(FromBullet(origin.getOrigin()), relaxed) * limb.centerOfMass;
+  const btTransform atRest = ToBullet(FromBullet(origin.getOrigin()), setup.relaxed) * limb.centerOfMass;
   const btTransform inOther = other.getWorldTransform().inverseTimes(atRest * inLimb);
   LinkPtr link(new Link{_world->dynamics, {other, *limb.body, inOther, inLimb}});
 
   // The limits reach as far as the present pose, so that the limb is not snapped back into them.
   btGeneric6DofSpring2Constraint& constraint = link->constraint;
   constraint.calculateTransforms();
-  const Vec3 limits = Vec3(twist, std::min(swing, kWidestMiddleAngle), swing) * kDegToRad;
+  const Vec3 limits = Vec3(setup.twist, std::min(setup.swing, kWidestMiddleAngle), setup.swing) * kDegToRad;
   Vec3 lower = -limits, upper = limits;
   for (int axis = 0; axis < 3; ++axis) {
     const float reach = axis == 1 ? kWidestMiddleAngle * kDegToRad : kPi;
@@ -157,6 +157,10 @@ Solver::LinkPtr Solver::AddLink(Solid& limb, Solid* holder, Quat relaxed, float 
     btRotationalLimitMotor2& brake = *link->constraint.getRotationalLimitMotor(axis);
     brake.m_enableMotor = true;
     brake.m_maxMotorForce = kJointFriction * limb.body->getMass();
+    if (setup.tone <= 0) continue;
+    constraint.enableSpring(3 + axis, true);
+    constraint.setStiffness(3 + axis, setup.tone * limb.body->getMass());
+    constraint.setEquilibriumPoint(3 + axis, 0);
   }
   _world->dynamics.addConstraint(&link->constraint);
   return link;

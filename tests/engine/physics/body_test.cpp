@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_test.h"
@@ -247,6 +249,33 @@ children:
     EXPECT_LT(Angle(held, arm->GetTransform().Rotation()), 2) << "snapped";
     Wait(3);
     EXPECT_LT(tip(), 0.3f) << "still held up";
+    DestroyImmediate(Ref(arm->GetTransform().Root().Owner()));
+  }
+}
+
+TEST_F(BodyTest, ALimpLimbWithToneSpreadsTowardItsRelaxedPoseAndOneWithoutStaysWhereItFell) {
+  // An arm lies on the floor along a body on its back; relaxed, it would lie spread out 45 degrees from the body's
+  // side. The floor's friction holds it back before it gets there.
+  SpawnFloor();
+  for (const auto& [tone, least, most] : {std::tuple{4.0f, 20.0f, 45.0f}, {0.0f, 0.0f, 3.0f}}) {
+    SCOPED_TRACE(tone);
+    const auto arm = Spawn(fmt::format(R"(
+position: [0, 0.1, 0]
+rotation: [-90, 0, 0]
+children:
+  Arm:
+    Rigidbody: {{mass: 0.6, angularDrag: 1}}
+    BoxCollider: {{size: [0.2, 0.56, 0.2], center: [0, -0.26, 0]}}
+    Joint: {{swing: 100, rest: [0, 0, 45], tone: {}}}
+)",
+                                       tone))
+                         ->GetComponentInChildren<Rigidbody>();
+    const Vec3 along = arm->GetTransform().Up();
+    Wait(3);
+    const float spread = Angle(along, arm->GetTransform().Up());
+    EXPECT_GE(spread, least);
+    EXPECT_LE(spread, most);
+    EXPECT_EQ(arm->Velocity(), Vec3(0));
     DestroyImmediate(Ref(arm->GetTransform().Root().Owner()));
   }
 }

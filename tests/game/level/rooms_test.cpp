@@ -1,5 +1,6 @@
 #include "drive/bot/play.h"
 #include "engine/assets/resources.h"
+#include "engine/physics/joint.h"
 #include "engine/physics/rigidbody.h"
 #include "framework/data/store/data_save.h"
 #include "game/level/characters/guy.h"
@@ -94,7 +95,7 @@ TEST_F(RoomTest, EveryRoomIsListedWhereItsFolderSays) {
   }
 }
 
-TEST_F(RoomTest, TheGuardsThatABarrelThrowsLieDownWithoutTheirAim) {
+TEST_F(RoomTest, TheGuardsThatABarrelThrowsLieSpreadOutAndNotAsTheyAimed) {
   // The first building's floor of barrels, as a player who keeps his finger down meets it.
   BeginAt(1, 8);
   StartRun();
@@ -109,9 +110,14 @@ TEST_F(RoomTest, TheGuardsThatABarrelThrowsLieDownWithoutTheirAim) {
     SCOPED_TRACE(guard->Owner().Name());
     for (const auto& limb : guard->Owner().GetComponentsInChildren<engine::Rigidbody>())
       EXPECT_EQ(limb->Velocity(), engine::Vec3(0)) << limb->Owner().Name();
-    // Each died aiming at the agent, the gun held out ahead of his chest. Limp, that arm falls along his side.
+    // Each died aiming at the agent, his gun held out ahead. Limp, his arms settle spread out from his sides.
     const engine::Transform& chest = *guard->GetTransform().Find("Body/Model/Hips/Chest");
-    EXPECT_LT(engine::Angle(-chest.Find("ArmR")->Up(), -chest.Up()), 60);
+    for (const char* side : {"ArmL", "ArmR"}) {
+      const engine::Transform& arm = *chest.Find(side);
+      const engine::Vec3 relaxed =
+          chest.Rotation() * engine::Euler(arm.GetComponent<engine::Joint>()->rest) * -engine::kUp;
+      EXPECT_LT(engine::Angle(-arm.Up(), relaxed), 40) << side;
+    }
   }
 }
 
