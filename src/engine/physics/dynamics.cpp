@@ -129,7 +129,9 @@ void Dynamics::Link(Body& body) {
   if (!joint) return;
   const Body* above = Find(BodyAbove(*joint).Get());
   Solver::Solid* holder = above ? above->solid.get() : nullptr;
-  body.link = _solver->AddLink(*body.solid, holder, joint->swing, joint->twist);
+  const Transform* parent = body.rigidbody->GetTransform().Parent();
+  const Quat relaxed = (parent ? parent->Rotation() : kNoRotation) * Euler(joint->rest);
+  body.link = _solver->AddLink(*body.solid, holder, {relaxed, joint->swing, joint->twist, joint->tone});
   body.holder = holder;
 }
 

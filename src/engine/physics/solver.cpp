@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/collider_set.h"
@@ -26,6 +27,16 @@ constexpr int kPooledContacts = 256;
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 btTransform ToBullet(Vec3 position, Quat q) { return btTransform({q.x, q.y, q.z, q.w}, ToBullet(position)); }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
+
+/// A joint's frame in its limb. Bullet twists about the frame's X axis, which so has to run along the limb; of the two
+/// swings, the last (Z) may be wide and the middle (Y) may not, so the wide one bends the limb forward and back.
+Quat AlongLimb(Vec3 length) {
+  const Vec3 along = length == Vec3(0) ? kUp : Normalized(length);
+  Vec3 side = kForward - along * glm::dot(kForward, along);
+  if (glm::length(side) < 1e-3f) side = kUp - along * glm::dot(kUp, along);
+  side = Normalized(side);
+  return glm::quat_cast(glm::mat3(along, side, glm::cross(along, side)));
+}
 
 std::unique_ptr<btCollisionShape> MakeShape(const Volume& volume) {
   if (volume.IsRound()) return std::make_unique<btCapsuleShape>(volume.radius, 2 * volume.halfSize.y);
@@ -119,20 +130,37 @@ Solver::SolidPtr Solver::AddSolid(const SolidSetup& setup) {
   return solid;
 }
 
-Solver::LinkPtr Solver::AddLink(Solid& limb, Solid* holder, float swing, float twist) {
+Solver::LinkPtr Solver::AddLink(Solid& limb, Solid* holder, const LinkSetup& setup) {
   btRigidBody& other = holder ? *holder->body : _world->ground;
-  // Bullet twists about a frame's X axis, which so has to run along the limb.
   const Vec3 length = FromBullet(limb.centerOfMass.getOrigin());
-  const btTransform inLimb = ToBullet(-length, FromToRotation(kRight, Normalized(length) == Vec3(0) ? kUp : length));
-  const btTransform inOther = other.getWorldTransform().inverseTimes(limb.body->getWorldTransform() * inLimb);
+  const btTransform inLimb = ToBullet(-length, AlongLimb(length));
+  // Where the holder would have the limb if it hung relaxed from the same point.
+  const btTransform origin = limb.body->getWorldTransform() * limb.centerOfMass.inverse();
+  const btTransform atRest = ToBullet(FromBullet(origin.getOrigin()), setup.relaxed) * limb.centerOfMass;
+  const btTransform inOther = other.getWorldTransform().inverseTimes(atRest * inLimb);
   LinkPtr link(new Link{_world->dynamics, {other, *limb.body, inOther, inLimb}});
-  const Vec3 limits = Vec3(twist, std::min(swing, kWidestMiddleAngle), swing) * kDegToRad;
-  link->constraint.setAngularLowerLimit(ToBullet(-limits));
-  link->constraint.setAngularUpperLimit(ToBullet(limits));
+
+  // The limits reach as far as the present pose, so that the limb is not snapped back into them.
+  btGeneric6DofSpring2Constraint& constraint = link->constraint;
+  constraint.calculateTransforms();
+  const Vec3 limits = Vec3(setup.twist, std::min(setup.swing, kWidestMiddleAngle), setup.swing) * kDegToRad;
+  Vec3 lower = -limits, upper = limits;
+  for (int axis = 0; axis < 3; ++axis) {
+    const float reach = axis == 1 ? kWidestMiddleAngle * kDegToRad : kPi;
+    const float angle = std::clamp(constraint.getAngle(axis), -reach, reach);
+    lower[axis] = std::min(lower[axis], angle);
+    upper[axis] = std::max(upper[axis], angle);
+  }
+  constraint.setAngularLowerLimit(ToBullet(lower));
+  constraint.setAngularUpperLimit(ToBullet(upper));
   for (int axis = 0; axis < 3; ++axis) {
     btRotationalLimitMotor2& brake = *link->constraint.getRotationalLimitMotor(axis);
     brake.m_enableMotor = true;
     brake.m_maxMotorForce = kJointFriction * limb.body->getMass();
+    if (setup.tone <= 0) continue;
+    constraint.enableSpring(3 + axis, true);
+    constraint.setStiffness(3 + axis, setup.tone * limb.body->getMass());
+    constraint.setEquilibriumPoint(3 + axis, 0);
   }
   _world->dynamics.addConstraint(&link->constraint);
   return link;

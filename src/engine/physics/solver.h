@@ -49,8 +49,16 @@ class Solver {
 
   SolidPtr AddSolid(const SolidSetup& setup);
 
-  /// A ball joint at the origin of `limb`, limited in degrees around the present pose. A null `holder` is the world.
-  LinkPtr AddLink(Solid& limb, Solid* holder, float swing, float twist);
+  struct LinkSetup {
+    Quat relaxed = kNoRotation;  ///< The limb's world rotation in its relaxed pose.
+    float swing = 50;            ///< Degrees.
+    float twist = 20;
+    float tone = 0;  ///< Torque toward the relaxed pose for each radian and each unit of mass.
+  };
+
+  /// A ball joint at the origin of `limb`, limited around the relaxed pose, and as far as the present pose beyond that.
+  /// A null `holder` is the world.
+  LinkPtr AddLink(Solid& limb, Solid* holder, const LinkSetup& setup);
 
   void Place(Solid& solid, Pose pose);
 

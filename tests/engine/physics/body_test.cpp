@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "support/engine_test.h"
@@ -239,6 +241,62 @@ TEST_F(BodyTest, ArmsDoNotTwitchHoweverARagdollLands) {
     Wait(8);
     for (const auto& limb : limbs) EXPECT_EQ(limb->Velocity(), Vec3(0)) << limb->Name() << " at " << yaw;
     DestroyImmediate(Ref(limbs[0]->GetTransform().Root().Owner()));
+  }
+}
+
+TEST_F(BodyTest, ALimpArmFallsFromThePoseItHeldWithoutSnapping) {
+  // A body lies on its back, its shoulder 0.3 above the floor, and its arm still points nearly straight up, as it was
+  // held out ahead when the body went limp. Relaxed, the arm hangs along the body.
+  SpawnFloor();
+  for (const float swing : {100.0f, 30.0f}) {
+    SCOPED_TRACE(swing);
+    const auto arm = Spawn(fmt::format(R"(
+position: [0, 0.3, 0]
+rotation: [-90, 0, 0]
+children:
+  Arm:
+    rotation: [-80, 0, 0]
+    Rigidbody: {{mass: 0.6, angularDrag: 1}}
+    BoxCollider: {{size: [0.2, 0.56, 0.2], center: [0, -0.26, 0]}}
+    Joint: {{swing: {}}}
+)",
+                                       swing))
+                         ->GetComponentInChildren<Rigidbody>();
+    const Quat held = arm->GetTransform().Rotation();
+    const auto tip = [&] { return arm->GetTransform().TransformPoint({0, -0.56f, 0}).y; };
+    ASSERT_GT(tip(), 0.8f);
+    RunFrames();
+    EXPECT_LT(Angle(held, arm->GetTransform().Rotation()), 2) << "snapped";
+    Wait(3);
+    EXPECT_LT(tip(), 0.3f) << "still held up";
+    DestroyImmediate(Ref(arm->GetTransform().Root().Owner()));
+  }
+}
+
+TEST_F(BodyTest, ALimpLimbWithToneSpreadsTowardItsRelaxedPoseAndOneWithoutStaysWhereItFell) {
+  // An arm lies on the floor along a body on its back; relaxed, it would lie spread out 45 degrees from the body's
+  // side. The floor's friction holds it back before it gets there.
+  SpawnFloor();
+  for (const auto& [tone, least, most] : {std::tuple{4.0f, 20.0f, 45.0f}, {0.0f, 0.0f, 3.0f}}) {
+    SCOPED_TRACE(tone);
+    const auto arm = Spawn(fmt::format(R"(
+position: [0, 0.1, 0]
+rotation: [-90, 0, 0]
+children:
+  Arm:
+    Rigidbody: {{mass: 0.6, angularDrag: 1}}
+    BoxCollider: {{size: [0.2, 0.56, 0.2], center: [0, -0.26, 0]}}
+    Joint: {{swing: 100, rest: [0, 0, 45], tone: {}}}
+)",
+                                       tone))
+                         ->GetComponentInChildren<Rigidbody>();
+    const Vec3 along = arm->GetTransform().Up();
+    Wait(3);
+    const float spread = Angle(along, arm->GetTransform().Up());
+    EXPECT_GE(spread, least);
+    EXPECT_LE(spread, most);
+    EXPECT_EQ(arm->Velocity(), Vec3(0));
+    DestroyImmediate(Ref(arm->GetTransform().Root().Owner()));
   }
 }
 

@@ -1,10 +1,14 @@
 #include "drive/bot/play.h"
 #include "engine/assets/resources.h"
+#include "engine/physics/joint.h"
+#include "engine/physics/rigidbody.h"
 #include "framework/data/store/data_save.h"
+#include "game/level/characters/guy.h"
 #include "game/level/floors/stage_spawn_system.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/guards/enemy_hp_controller.h"
 #include "game/level/hacking/hackable_thing.h"
+#include "game/level/hazards/explosive_barrel.h"
 #include "run_test.h"
 
 namespace {
@@ -87,6 +91,32 @@ TEST_F(RoomTest, EveryRoomIsListedWhereItsFolderSays) {
       const auto room = Resources::Load<RoomPattern>(path);
       EXPECT_THAT(Listed(list), testing::Contains(room)) << path;
       EXPECT_EQ(room->tensionWeight > room->releaseWeight, path.starts_with("rooms/tense")) << path;
+    }
+  }
+}
+
+TEST_F(RoomTest, TheGuardsThatABarrelThrowsLieSpreadOutAndNotAsTheyAimed) {
+  // The first building's floor of barrels, as a player who keeps his finger down meets it.
+  BeginAt(1, 8);
+  StartRun();
+  std::vector<engine::Ref<Ostrel::Guy>> guards;
+  for (const auto& guy : Stage()->GetPattern(1)->GetComponentsInChildren<Ostrel::Guy>()) {
+    if (!guy->GetComponent<Ostrel::ExplosiveBarrel>()) guards.push_back(guy);
+  }
+  ASSERT_EQ(guards.size(), 3);
+  WalkUntil([&] { return std::ranges::all_of(guards, &Ostrel::Guy::IsDead); });
+  Wait(4);
+  for (const auto& guard : guards) {
+    SCOPED_TRACE(guard->Owner().Name());
+    for (const auto& limb : guard->Owner().GetComponentsInChildren<engine::Rigidbody>())
+      EXPECT_EQ(limb->Velocity(), engine::Vec3(0)) << limb->Owner().Name();
+    // Each died aiming at the agent, his gun held out ahead. Limp, his arms settle spread out from his sides.
+    const engine::Transform& chest = *guard->GetTransform().Find("Body/Model/Hips/Chest");
+    for (const char* side : {"ArmL", "ArmR"}) {
+      const engine::Transform& arm = *chest.Find(side);
+      const engine::Vec3 relaxed =
+          chest.Rotation() * engine::Euler(arm.GetComponent<engine::Joint>()->rest) * -engine::kUp;
+      EXPECT_LT(engine::Angle(-arm.Up(), relaxed), 40) << side;
     }
   }
 }
