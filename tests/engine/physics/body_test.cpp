@@ -53,6 +53,23 @@ class BodyTest : public EngineTest {
 
   void SpawnFloor() { Spawn("{position: [0, -0.1, 0], BoxCollider: {size: [40, 0.2, 40]}}"); }
 
+  /// An arm hung from a body that lies on its back with its shoulder at `height`, the arm turned by `rotation` (Euler
+  /// degrees about its shoulder) and with the given fields of its `Joint`.
+  Ref<Rigidbody> SpawnLimpArm(float height, std::string_view rotation, std::string_view joint) {
+    return Spawn(fmt::format(R"(
+position: [0, {}, 0]
+rotation: [-90, 0, 0]
+children:
+  Arm:
+    rotation: {}
+    Rigidbody: {{mass: 0.6, angularDrag: 1}}
+    BoxCollider: {{size: [0.2, 0.56, 0.2], center: [0, -0.26, 0]}}
+    Joint: {{{}}}
+)",
+                             height, rotation, joint))
+        ->GetComponentInChildren<Rigidbody>();
+  }
+
   /// A torso, two legs and two loose arms inside a character's capsule, knocked over.
   std::vector<Ref<Rigidbody>> SpawnRagdoll() {
     auto limbs = Spawn(R"(
@@ -250,18 +267,7 @@ TEST_F(BodyTest, ALimpArmFallsFromThePoseItHeldWithoutSnapping) {
   SpawnFloor();
   for (const float swing : {100.0f, 30.0f}) {
     SCOPED_TRACE(swing);
-    const auto arm = Spawn(fmt::format(R"(
-position: [0, 0.3, 0]
-rotation: [-90, 0, 0]
-children:
-  Arm:
-    rotation: [-80, 0, 0]
-    Rigidbody: {{mass: 0.6, angularDrag: 1}}
-    BoxCollider: {{size: [0.2, 0.56, 0.2], center: [0, -0.26, 0]}}
-    Joint: {{swing: {}}}
-)",
-                                       swing))
-                         ->GetComponentInChildren<Rigidbody>();
+    const auto arm = SpawnLimpArm(0.3f, "[-80, 0, 0]", fmt::format("swing: {}", swing));
     const Quat held = arm->GetTransform().Rotation();
     const auto tip = [&] { return arm->GetTransform().TransformPoint({0, -0.56f, 0}).y; };
     ASSERT_GT(tip(), 0.8f);
@@ -279,17 +285,7 @@ TEST_F(BodyTest, ALimpLimbWithToneSpreadsTowardItsRelaxedPoseAndOneWithoutStaysW
   SpawnFloor();
   for (const auto& [tone, least, most] : {std::tuple{4.0f, 20.0f, 45.0f}, {0.0f, 0.0f, 3.0f}}) {
     SCOPED_TRACE(tone);
-    const auto arm = Spawn(fmt::format(R"(
-position: [0, 0.1, 0]
-rotation: [-90, 0, 0]
-children:
-  Arm:
-    Rigidbody: {{mass: 0.6, angularDrag: 1}}
-    BoxCollider: {{size: [0.2, 0.56, 0.2], center: [0, -0.26, 0]}}
-    Joint: {{swing: 100, rest: [0, 0, 45], tone: {}}}
-)",
-                                       tone))
-                         ->GetComponentInChildren<Rigidbody>();
+    const auto arm = SpawnLimpArm(0.1f, "[0, 0, 0]", fmt::format("swing: 100, rest: [0, 0, 45], tone: {}", tone));
     const Vec3 along = arm->GetTransform().Up();
     Wait(3);
     const float spread = Angle(along, arm->GetTransform().Up());
