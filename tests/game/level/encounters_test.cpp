@@ -1,4 +1,5 @@
 #include "arena_test.h"
+#include "body_pose.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -244,6 +245,7 @@ TEST_F(EncountersTest, HoweverAGuardDiesHisBodyComesToRestLyingOnTheFloorAndTheA
       EXPECT_TRUE(driver->WaitUntil([&] { return IsAtRest(*guard); }, 5)) << which;
       EXPECT_LT(guard->GetTransform().Find("Body/Model/Hips")->Position().y, 0.4f) << which;
       EXPECT_LT(TopOf(*guard), 1.2f) << which << ": standing, he is 2.3 high, and lying on his side 1.1";
+      EXPECT_GT(FromLineOfSight(*guard), 20) << which;
     }
 
     Hold();

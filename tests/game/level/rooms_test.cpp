@@ -1,3 +1,4 @@
+#include "body_pose.h"
 #include "drive/bot/play.h"
 #include "engine/assets/resources.h"
 #include "engine/physics/joint.h"
@@ -110,6 +111,7 @@ TEST_F(RoomTest, TheGuardsThatABarrelThrowsLieSpreadOutAndNotAsTheyAimed) {
     SCOPED_TRACE(guard->Owner().Name());
     for (const auto& limb : guard->Owner().GetComponentsInChildren<engine::Rigidbody>())
       EXPECT_EQ(limb->Velocity(), engine::Vec3(0)) << limb->Owner().Name();
+    EXPECT_GT(FromLineOfSight(*guard), 20);
     // Each died aiming at the agent, his gun held out ahead. Limp, his arms settle spread out from his sides.
     const engine::Transform& chest = *guard->GetTransform().Find("Body/Model/Hips/Chest");
     for (const char* side : {"ArmL", "ArmR"}) {

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/transform.h"
 #include "game/level/characters/character_animations.h"
@@ -10,6 +11,7 @@
 void CharacterRagdoll::Describe(engine::TypeBuilder<CharacterRagdoll>& type) {
   type.Field("chest", &CharacterRagdoll::chest)
       .Field("projectionForce", &CharacterRagdoll::projectionForce)
+      .Field("clearOfSight", &CharacterRagdoll::clearOfSight)
       .Operation("SetRagdollActive", &CharacterRagdoll::SetRagdollActive)
       .Operation("AddForce", &CharacterRagdoll::AddForce);
 }
@@ -43,11 +45,27 @@ void CharacterRagdoll::AddForce(engine::Vec3 force) { chest->AddImpulse(force); 
 
 void CharacterRagdoll::OnDead(engine::Vec3 hitDirection) {
   // Turning a body that already lies there would swing it round the spot where it stood.
-  const bool wasActive = _isActive;
-  if (!wasActive && hitDirection != engine::Vec3{}) GetTransform().SetRotation(engine::LookRotation(-hitDirection));
+  if (!_isActive) {
+    // Limp on legs without knees, a body that nothing pushes stands on its stride: a flame, say, pushes it over
+    // backwards, as a shot from the front would.
+    if (hitDirection == engine::Vec3{}) hitDirection = -GetTransform().Forward();
+    GetTransform().SetRotation(engine::LookRotation(-ClearOfSight(hitDirection)));
+  }
   SetRagdollActive(true);
-  // Limp on legs without knees, a body that nothing pushes stands on its stride: a flame, say, pushes it over
-  // backwards, as a shot from the front would.
-  if (!wasActive && hitDirection == engine::Vec3{}) hitDirection = -GetTransform().Forward();
   OnImpulse(hitDirection);
+}
+
+engine::Vec3 CharacterRagdoll::ClearOfSight(engine::Vec3 direction) const {
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  const engine::Vec3 level = engine::Normalized(engine::Vec3(direction.x, 0, direction.z));
+  if (clearOfSight <= 0.0f || !camera || level == engine::Vec3(0)) return direction;
+  const engine::Transform& view = camera->GetTransform();
+  const engine::Vec3 sight = engine::Normalized(engine::Vec3(view.Forward().x, 0, view.Forward().z));
+  const float off = engine::Angle(sight, level);
+  if (sight == engine::Vec3(0) || off >= clearOfSight) return direction;
+
+  // Further to the side of the line where it already is; one right on it goes to the side of the view that it is on.
+  float side = glm::cross(sight, level).y;
+  if (side == 0.0f) side = glm::cross(sight, GetTransform().Position() - view.Position()).y;
+  return engine::AngleAxis((side < 0.0f ? -1.0f : 1.0f) * (clearOfSight - off), engine::kUp) * direction;
 }
