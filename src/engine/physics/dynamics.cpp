@@ -16,6 +16,8 @@ constexpr float kMostSubsteps = 8;
 constexpr float kLookAround = 0.5f;
 /// What rounding may do to a pose or a size on its way through the transforms.
 constexpr float kRounding = 1e-3f;
+/// How near an obstacle a body may lie and still rest on it.
+constexpr float kTouching = 0.05f;
 
 Solver::Pose PoseOf(const Component& component) {
   return {component.GetTransform().Position(), component.GetTransform().Rotation()};
@@ -76,6 +78,7 @@ void Dynamics::Step(float seconds) {
     if (!body.built) Build(body);
     if (body.solid) TakeOutsideChanges(body);
   }
+  FollowObstacles();
   bool anyAwake = false;
   for (Body& body : _bodies) {
     if (!body.solid) {
@@ -159,7 +162,6 @@ void Dynamics::Fly(Rigidbody& rigidbody, float seconds) {
 }
 
 void Dynamics::Solve(float seconds) {
-  FollowObstacles();
   float longestMove = 0;
   for (const Body& body : _bodies) {
     if (!body.solid || !Solver::IsAwake(*body.solid)) continue;
@@ -186,15 +188,30 @@ void Dynamics::Solve(float seconds) {
 }
 
 void Dynamics::FollowObstacles() {
+  if (_obstacles.empty()) return;
   _colliders.Refresh();
-  // One that changed its shape is dropped, and made anew if it is still near a body.
-  std::erase_if(_obstacles, [](const Obstacle& obstacle) {
+  // One that changed its shape is dropped, and made anew if it is still near a body. Whatever lay on it or against it,
+  // asleep, would otherwise stay where it was, in the air.
+  std::erase_if(_obstacles, [this](const Obstacle& obstacle) {
     const Volume &was = obstacle.volume, &is = obstacle.proxy->volume;
-    return glm::distance(was.halfSize, is.halfSize) + std::abs(was.radius - is.radius) > kRounding;
+    if (glm::distance(was.halfSize, is.halfSize) + std::abs(was.radius - is.radius) <= kRounding) return false;
+    WakeBodiesIn(Solver::ExtentsOf(*obstacle.solid));
+    return true;
   });
   for (Obstacle& obstacle : _obstacles) {
     if (std::exchange(obstacle.revision, obstacle.proxy->revision) == obstacle.proxy->revision) continue;
+    WakeBodiesIn(Solver::ExtentsOf(*obstacle.solid));
     _solver->Place(*obstacle.solid, PoseOf(obstacle.proxy->volume));
+    WakeBodiesIn(Solver::ExtentsOf(*obstacle.solid));
+  }
+}
+
+void Dynamics::WakeBodiesIn(Extents extents) {
+  extents = {extents.min - kTouching, extents.max + kTouching};
+  for (Body& body : _bodies) {
+    if (body.solid && !Solver::IsAwake(*body.solid) && Solver::ExtentsOf(*body.solid).Overlaps(extents)) {
+      Solver::Wake(*body.solid);
+    }
   }
 }
 

@@ -50,7 +50,9 @@ class Dynamics {
   void TakeOutsideChanges(Body& body);
   void Fly(Rigidbody& rigidbody, float seconds);
   void Solve(float seconds);
+  /// Places the obstacles that moved or changed anew, and wakes the bodies that they leave or come to.
   void FollowObstacles();
+  void WakeBodiesIn(Extents extents);
   void AddObstaclesIn(Extents extents);
   void DropObstacle(const Proxy& proxy);
 

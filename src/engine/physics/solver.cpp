@@ -197,6 +197,8 @@ Extents Solver::ExtentsOf(const Solid& solid) {
 
 bool Solver::IsAwake(const Solid& solid) { return solid.body->isActive(); }
 
+void Solver::Wake(Solid& solid) { solid.body->activate(); }
+
 void Solver::Step(float seconds) { _world->dynamics.stepSimulation(seconds, 0); }
 
 }  // namespace engine::physics

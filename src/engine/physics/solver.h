@@ -71,6 +71,7 @@ class Solver {
 
   /// False once the solid has lain still for a while.
   static bool IsAwake(const Solid& solid);
+  static void Wake(Solid& solid);
 
   void Step(float seconds);
 

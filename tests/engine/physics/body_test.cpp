@@ -1,3 +1,4 @@
+#include <functional>
 #include <tuple>
 
 #include "engine/physics/collider.h"
@@ -234,6 +235,38 @@ TEST_F(BodyTest, ABodySleepsOnTheFloorAndFallsWhenTheFloorGoes) {
   Destroy(floor);
   Wait(1);
   EXPECT_LT(ball->Position().y, -3);
+}
+
+TEST_F(BodyTest, ABodyAsleepOnAnObstacleFallsWhenItMovesAwayOrShrinks) {
+  SpawnFloor();
+  const std::function<void(SceneObject&)> moveAway = [](SceneObject& table) {
+    table.GetTransform().SetPosition({3, 0.5f, 0});
+  };
+  const std::function<void(SceneObject&)> driveAway = [](SceneObject& table) {
+    table.GetComponent<Rigidbody>()->MovePosition({3, 0.5f, 0});
+  };
+  const std::function<void(SceneObject&)> shrink = [](SceneObject& table) {
+    table.GetTransform().SetLocalScale({1, 0.2f, 1});
+  };
+  for (const auto& [how, table, change, landing] : {std::tuple{"moved", "", moveAway, 0.2f},
+                                                    {"driven", "Rigidbody: {isKinematic: true}, ", driveAway, 0.2f},
+                                                    {"shrunk", "", shrink, 0.8f}}) {
+    SCOPED_TRACE(how);
+    const auto under = Spawn(fmt::format("{{position: [0, 0.5, 0], {}BoxCollider: {{size: [1, 1, 1]}}}}", table));
+    const auto ball =
+        Spawn("{position: [0, 1.5, 0], Rigidbody: , SphereCollider: {radius: 0.2}}")->GetComponent<Rigidbody>();
+    Wait(4);
+    ASSERT_NEAR(ball->Position().y, 1.2f, 0.02f);
+    const auto version = ball->GetTransform().WorldVersion();
+    Wait(0.5);
+    ASSERT_EQ(ball->GetTransform().WorldVersion(), version) << "not asleep";
+
+    change(*under);
+    Wait(2);
+    EXPECT_NEAR(ball->Position().y, landing, 0.03f) << "left in the air";
+    DestroyImmediate(Ref(under));
+    DestroyImmediate(Ref(ball->Owner()));
+  }
 }
 
 TEST_F(BodyTest, ARagdollTumblesInOnePieceAndComesToRest) {
