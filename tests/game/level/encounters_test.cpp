@@ -258,6 +258,23 @@ TEST_F(EncountersTest, HoweverAGuardDiesHisBodyComesToRestLyingOnTheFloorAndTheA
   }
 }
 
+TEST_F(EncountersTest, ABodyHitAgainInTheAirFallsOnWithTheNewPush) {
+  const auto guard = AddGuy("{base: characters/guard, position: [0, 0, 12]}");
+  Wait(0.2);
+  guard->WillHit(1, *Agent<engine::Transform>(), 0);
+  Wait(0.15);
+  ASSERT_TRUE(guard->IsDead());
+  const auto limbs = guard->Owner().GetComponentsInChildren<engine::Rigidbody>();
+  const auto falling = [&] {
+    return std::ranges::count_if(limbs, [](const auto& limb) { return limb->Velocity().y < -0.2f; });
+  };
+  ASSERT_GT(falling(), 3);
+  guard->Hit(1, engine::kForward);
+  EXPECT_GT(falling(), 3) << "stopped dead in the air";
+  EXPECT_TRUE(driver->WaitUntil([&] { return IsAtRest(*guard); }, 5));
+  EXPECT_LT(TopOf(*guard), 1.2f);
+}
+
 TEST_F(EncountersTest, OnlyAWeaponHeldDifferentlyRebuildsTheAgentWhichStillWalksAndShoots) {
   const auto skinner = PlayerSkinner::Instance();
   const auto before = skinner->CurrentPlayer();

@@ -44,14 +44,15 @@ void CharacterRagdoll::SetRagdollActive(bool active) {
 void CharacterRagdoll::AddForce(engine::Vec3 force) { chest->AddImpulse(force); }
 
 void CharacterRagdoll::OnDead(engine::Vec3 hitDirection) {
-  // Turning a body that already lies there would swing it round the spot where it stood.
+  // A hit on a body that is already limp only pushes it: turned, it would swing round the spot where it stood, and
+  // made limp anew, it would stop dead wherever it was, in the air too.
   if (!_isActive) {
     // Limp on legs without knees, a body that nothing pushes stands on its stride: a flame, say, pushes it over
     // backwards, as a shot from the front would.
     if (hitDirection == engine::Vec3{}) hitDirection = -GetTransform().Forward();
     GetTransform().SetRotation(engine::LookRotation(-ClearOfSight(hitDirection)));
+    SetRagdollActive(true);
   }
-  SetRagdollActive(true);
   OnImpulse(hitDirection);
 }
 
