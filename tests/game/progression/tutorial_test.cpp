@@ -7,6 +7,7 @@
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/file_store.h"
+#include "framework/data/store/data_save.h"
 #include "game/level/flow/game_flow.h"
 #include "game/progression/merge/compound_controller.h"
 #include "game/progression/record/game_data_manager.h"
@@ -85,26 +86,53 @@ TEST_F(TutorialTest, ARestartAtEachStepShowsWhatTheStepShowedAndStillLeadsToTheF
   EXPECT_EQ(Step(), END);
 }
 
-TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialPassedOnlyForARecordBeyondItsReach) {
-  const std::pair<Saved, bool> records[] = {
-      {{.highest = 10, .tiles = {10, 9, 7, 5, 4, 3, 6}, .keys = 29, .gold = "50k"}, true},
-      {{.highest = 3, .tiles = {3, 2}}, false},
+TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialWhereTheRecordShowsThePlayerWas) {
+  struct Case {
+    Saved record;
+    GUIDE_STATE step;
+    const char* hint;
   };
-  for (const auto& [record, passed] : records) {
+  const Case cases[] = {
+      {{.highest = 10, .tiles = {10, 9, 7, 5, 4, 3, 6}, .keys = 29, .gold = "50k"}, END, nullptr},
+      // The first merge ends the lessons before the boost.
+      {{.highest = 3, .tiles = {3, 2}, .keys = 2}, THREE, "Spend a key: for a minute, gold doubles and pairs merge."},
+      {{.highest = 1, .tiles = {1}}, NONE, "WELCOME, AGENT"},
+  };
+  for (const auto& [record, step, hint] : cases) {
     Begin(record);
     Stop();
     engine::ReplaceFile(options.dataFolder / "preferences.db", "scribbled over");
     Relaunch();
     EXPECT_TRUE(std::filesystem::exists(options.dataFolder / "preferences.db.damaged"));
-    EXPECT_EQ(Step() == END, passed) << record.highest;
-    EXPECT_EQ(Shows("WELCOME, AGENT"), !passed) << record.highest;
-    if (passed) {
+    EXPECT_EQ(Step(), step) << record.highest;
+    EXPECT_EQ(Shows("WELCOME, AGENT"), step == NONE) << record.highest;
+    if (hint) {
+      EXPECT_TRUE(Shows(hint)) << record.highest;
+    }
+    if (step == END) {
       for (const char* control : {"Home/Start", "GearButton", "ShopButton", "PauseButton"})
         EXPECT_TRUE(CanTap(control)) << control;
       Tap("Home/Start");
       EXPECT_TRUE(RunHasStarted());
       EXPECT_FALSE(Shows("Hold anywhere to walk. You aim and fire by yourself."));
+    } else {
+      // What is left of the tutorial still leads to its first floor.
+      ASSERT_TRUE(PlayUntil(RunHasStarted)) << record.highest;
+      EXPECT_TRUE(Shows("Hold anywhere to walk. You aim and fire by yourself.")) << record.highest;
     }
+    driver->Pause(60);
+  }
+}
+
+TEST_F(TutorialTest, AStepSavedAsAnotherKindOfValueIsTakenFromTheRecord) {
+  for (const auto& [record, step] : {std::pair<Saved, GUIDE_STATE>{{.step = SIX, .highest = 8, .tiles = {8}}, END},
+                                     {{.step = FOUR, .highest = 3, .tiles = {3}}, THREE}}) {
+    Begin(record);
+    Corvana::Services::CustomUserData::DataSave::Set("Guide", std::string("four"));
+    Relaunch();
+    EXPECT_EQ(Step(), step) << record.highest;
+    EXPECT_FALSE(Shows("WELCOME, AGENT")) << record.highest;
+    ASSERT_TRUE(PlayUntil(RunHasStarted)) << record.highest;
     driver->Pause(60);
   }
 }

@@ -12,6 +12,8 @@ constexpr char kKey[] = "Guide";
 
 /// The merge lesson goes to level 4 and the mask then holds the grid, but a boost under way may merge one level more.
 constexpr int kHighestLevelWithinTutorial = 5;
+/// Only the first merge ends the merge lesson, so a record with this level has been through the steps before it.
+constexpr int kLevelOfTheFirstMerge = 2;
 
 }  // namespace
 
@@ -28,6 +30,10 @@ GUIDE_STATE SavedGuideState() {
 void SaveGuideState(GUIDE_STATE state) { DataSave::Set(kKey, static_cast<int>(state)); }
 
 void FitGuideStateToRecord(int highestWeaponLevel) {
-  if (highestWeaponLevel > kHighestLevelWithinTutorial && SavedGuideState() != GUIDE_STATE::END)
+  const GUIDE_STATE step = SavedGuideState();
+  if (highestWeaponLevel > kHighestLevelWithinTutorial && step != GUIDE_STATE::END) {
     SaveGuideState(GUIDE_STATE::END);
+  } else if (highestWeaponLevel >= kLevelOfTheFirstMerge && step < GUIDE_STATE::THREE) {
+    SaveGuideState(GUIDE_STATE::THREE);
+  }
 }

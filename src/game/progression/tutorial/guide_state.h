@@ -26,5 +26,6 @@ inline bool IsTutorialOver() { return SavedGuideState() == GUIDE_STATE::END; }
 
 /// The step and the record are saved apart, so preferences that were set aside or lost can leave a veteran's record
 /// with a new player's step. Saves the tutorial as passed when the record has gone further than the tutorial can take a
-/// player. For the start, once the record is loaded and before anything reads the step.
+/// player, and moves it on to the boost lesson when the record has had the merge that ends the lessons before. For the
+/// start, once the record is loaded and before anything reads the step.
 void FitGuideStateToRecord(int highestWeaponLevel);
