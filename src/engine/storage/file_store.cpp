@@ -67,6 +67,12 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std:
   SyncFolderOf(file);
 }
 
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& file) {
+  std::filesystem::path kept = file.string() + ".damaged";
+  for (int n = 2; std::filesystem::exists(kept); ++n) kept = fmt::format("{}.damaged-{}", file.string(), n);
+  return kept;
+}
+
 void FileStore::SetFolder(std::filesystem::path folder) { Global<DataFolder>().path = std::move(folder); }
 
 const std::filesystem::path& FileStore::Folder() { return Global<DataFolder>().path; }

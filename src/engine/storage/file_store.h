@@ -20,6 +20,10 @@ inline constexpr auto kReadableByAll =
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                  std::filesystem::perms permissions = kReadableByAll);
 
+/// Where a damaged `file` is kept beside it: its name followed by `.damaged`, or by `.damaged-2` and on when that is
+/// taken, so that a copy kept earlier is never written over.
+std::filesystem::path DamagedCopyPath(const std::filesystem::path& file);
+
 /// The files of the application's persistent data folder. A name may start with a slash and have subfolders; one that
 /// would leave the folder throws `ArgumentError`.
 namespace FileStore {

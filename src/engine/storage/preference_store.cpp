@@ -27,13 +27,20 @@ struct DamagedError : StorageError {
 };
 
 std::filesystem::path SetAside(const std::filesystem::path& file) {
-  std::string kept = file.string() + ".damaged";
-  for (int n = 2; std::filesystem::exists(kept); ++n) kept = fmt::format("{}.damaged-{}", file.string(), n);
+  const std::filesystem::path kept = DamagedCopyPath(file);
   for (const char* suffix : {"", "-wal", "-shm"}) {
     std::error_code missing;
-    std::filesystem::rename(file.string() + suffix, kept + suffix, missing);
+    std::filesystem::rename(file.string() + suffix, kept.string() + suffix, missing);
   }
   return kept;
+}
+
+/// SQLite takes an empty file for a new database, but ours has its header from the first open on, so an empty file
+/// without a log has lost what it held.
+bool IsEmptied(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::file_size(file, error) != 0 || error) return false;
+  return std::filesystem::file_size(file.string() + "-wal", error) == 0 || error;
 }
 
 /// Copies the log back into the database file on a thread of its own. Its two syncs cost a frame or more, and gold is
@@ -213,10 +220,12 @@ class PreferenceStore::Database {
 PreferenceStore::PreferenceStore() {
   const std::filesystem::path file = FileStore::PathOf(kFileName);
   try {
+    if (IsEmptied(file)) throw DamagedError("it is empty");
     _database = std::make_unique<Database>(file, _entries);
   } catch (const DamagedError& error) {
+    _damagedFileKept = SetAside(file);
     Log::Error(fmt::format("the preferences are damaged ({}): starting afresh, and keeping them as {}", error.what(),
-                           SetAside(file).string()));
+                           _damagedFileKept.string()));
     _database = std::make_unique<Database>(file, _entries);
   }
 }

@@ -88,13 +88,22 @@ TEST_F(StorageTest, AFailedFlushKeepsTheValueAndIsTriedAgain) {
 }
 
 TEST_F(StorageTest, ADamagedDatabaseIsKeptBesideAFreshOne) {
-  const std::string garbage(5000, 'x');
-  FileStore::Replace("preferences.db", garbage);
-  Preferences::SetInt("count", 1);
+  // An empty file would pass for a new database, but ours is never empty once opened.
+  const std::pair<std::string, const char*> damaged[] = {{std::string(5000, 'x'), "preferences.db.damaged"},
+                                                         {"", "preferences.db.damaged-2"}};
+  for (const auto& [bytes, kept] : damaged) {
+    Preferences::SetInt("count", 1);
+    Preferences::Flush();
+    StopEngine();
+    ReplaceFile(DataFolder() / "preferences.db", bytes);
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("count"), 0) << kept;
+    EXPECT_EQ(Preferences::DamagedFileKept(), FileStore::PathOf(kept));
+    EXPECT_EQ(FileStore::Read(kept), bytes);
+  }
   EXPECT_TRUE(Logged("damaged"));
   Restart();
-  EXPECT_EQ(Preferences::GetInt("count"), 1);
-  EXPECT_EQ(FileStore::Read("preferences.db.damaged"), garbage);
+  EXPECT_TRUE(Preferences::DamagedFileKept().empty());
 }
 
 /// How many times the database's log has been copied back and begun again, as its header counts.

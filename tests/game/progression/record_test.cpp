@@ -61,13 +61,22 @@ TEST_F(RecordTest, AnotherDayResetsTheBoostsButAnotherYearDoesNot) {
 }
 
 TEST_F(RecordTest, AnUnreadableFileIsKeptAsideAndReplaced) {
-  for (const std::string& bytes : {std::string("not a save"), engine::nrbf::Write({"Stranger", {}}, "Library")}) {
+  // Each is kept, so a second loss never takes the copy of the first.
+  const std::pair<std::string, std::string_view> files[] = {
+      {"not a save", GameDataManager::kDamagedFileName},
+      {engine::nrbf::Write({"Stranger", {}}, "Library"), "/PXData.QTX.damaged-2"},
+  };
+  for (const auto& [bytes, kept] : files) {
     FileStore::Replace(kFile, bytes);
     Record().Init();
     EXPECT_EQ(OnDisk().playerData, fresh);
-    EXPECT_EQ(FileStore::Read(GameDataManager::kDamagedFileName), bytes);
+    EXPECT_EQ(FileStore::Read(kept), bytes);
+    EXPECT_EQ(Record().DamagedFileKept(), FileStore::PathOf(kept));
   }
+  EXPECT_EQ(FileStore::Read(GameDataManager::kDamagedFileName), files[0].first);
   EXPECT_TRUE(Logged("Error loading save file! Overwriting new one...The root"));
+  Record().Init();
+  EXPECT_TRUE(Record().DamagedFileKept().empty());
 }
 
 TEST_F(RecordTest, AFileThatCannotBeOpenedIsNeverOverwritten) {

@@ -126,6 +126,7 @@ void GameDataManager::OnQuit() {
 
 void GameDataManager::Load() {
   _protectFile = false;
+  _damagedFileKept.clear();
   try {
     if (deleteFile) engine::FileStore::Remove(SaveFileName);
     if (const std::optional<std::string> bytes = engine::FileStore::Read(SaveFileName)) {
@@ -134,7 +135,9 @@ void GameDataManager::Load() {
         return;
       } catch (const engine::FormatError& error) {
         engine::Log::Info(fmt::format("Error loading save file! Overwriting new one...{}", error.what()));
-        engine::FileStore::Replace(kDamagedFileName, *bytes);
+        const std::filesystem::path kept = engine::DamagedCopyPath(engine::FileStore::PathOf(SaveFileName));
+        engine::ReplaceFile(kept, *bytes);
+        _damagedFileKept = kept;
       }
     } else {
       engine::Log::Warning("******* SAVE FILE NOT FOUND, SAVING A NEW FILE***********");
