@@ -1,5 +1,7 @@
 #include "drive/bot/play.h"
 #include "engine/assets/resources.h"
+#include "engine/math/math.h"
+#include "engine/scene/transform.h"
 #include "game/level/floors/stage_spawn_system.h"
 #include "game/level/flow/game_flow.h"
 #include "game/level/hacking/hacking_trigger.h"
@@ -63,6 +65,48 @@ TEST_P(StandStillTest, AtEveryHackingPad) {
     BeginAt(1, kFloorWithAPad + 1, {room, "rooms/end"});
     Expect(drive::Play(*driver, 1, kPerson), 1);
   }
+}
+
+/// A person lifts the finger as the agent is drawn where the walk stops, and waits: the pad or the doorway must then
+/// have taken him. Crept along in short presses, he meets the hack zone as he steps onto the pad's round rug, 3.4
+/// across, and the exit at the planters' line of the end room, where he stands in the doorway.
+TEST_P(StandStillTest, TheWalkStopsWhereThePadAndTheDoorwayAreDrawn) {
+  constexpr float kPadRadius = 1.7f;
+  constexpr float kStride = 0.1f;  // One short press, at full speed.
+  const auto creepUntilLocked = [&] {
+    // Seen in the frame that locks it: the way into the elevator goes on by itself.
+    const auto locked = [] { return IsWalkLocked(); };
+    for (int press = 0; press < 400 && !IsWalkLocked(); ++press) {
+      Do("down 270 720");
+      if (driver->WaitUntil(locked, 0.025)) break;
+      Do("up");
+      if (driver->WaitUntil(locked, 0.1)) break;
+    }
+    EXPECT_TRUE(IsWalkLocked());
+    const engine::Vec3 stop = Agent().GetTransform().Position();
+    Do("up");
+    return stop;
+  };
+
+  BeginAt(1, kFloorWithAPad + 1);
+  for (const char* room : {"rooms/hacking/two_doors", "rooms/hacking/three_doors"}) {
+    SCOPED_TRACE(room);
+    Restart();
+    BeginAt(1, kFloorWithAPad + 1, {room, "rooms/end"});
+    StartRun();
+    const engine::Vec3 stop = creepUntilLocked();
+    const auto zone = engine::FindObjectOfType<Ostrel::Hacking::HackingTrigger>();
+    ASSERT_TRUE(zone);
+    EXPECT_GE(glm::distance(stop, zone->GetTransform().Position()), kPadRadius - kStride);
+  }
+
+  Restart();
+  BeginAt(1, kFloorWithAPad + 1, {"rooms/end"});
+  StartRun();
+  const engine::Vec3 stop = creepUntilLocked();
+  const engine::Transform& end = Stage()->GetCurrentFloor().rooms.back()->GetTransform();
+  const engine::Transform& planter = *end.Find("Plant0");
+  EXPECT_LE(end.InverseTransformPoint(stop).z, planter.LocalPosition().z - kStride);
 }
 
 TEST_P(StandStillTest, AtEveryFloorsExit) {
