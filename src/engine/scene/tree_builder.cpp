@@ -73,6 +73,13 @@ SceneObject& ObjectOf(const Object& object) {
   throw ArgumentError(fmt::format("\"{}\" is neither a scene object nor a component", object.Path()));
 }
 
+/// How many objects a copy of the tree under `object` pairs with their originals: each scene object and component.
+std::size_t PairsOf(const SceneObject& object) {
+  std::size_t pairs = 1 + object.Components().size();
+  for (const Transform* child : object.GetTransform().Children()) pairs += PairsOf(child->Owner());
+  return pairs;
+}
+
 }  // namespace
 
 TreeBuilder::TreeBuilder(const Node& data, std::string name) : TreeBuilder(data, std::move(name), InSteps{}) {
@@ -204,10 +211,13 @@ SceneObject& TreeBuilder::CopyShape(const SceneObject& original, Transform* pare
 }
 
 Object& TreeBuilder::Copy(const Object& original) {
+  const SceneObject& tree = ObjectOf(original);
   std::vector<CopyMap::Pair> pairs;
-  CopyShape(ObjectOf(original), nullptr, pairs);
+  pairs.reserve(PairsOf(tree));
+  CopyShape(tree, nullptr, pairs);
 
   std::vector<Component*> components;
+  components.reserve(pairs.size());
   for (const auto& [from, to] : pairs) {
     if (&to->GetType() == &TypeOf<SceneObject>()) continue;
     auto* component = static_cast<Component*>(to);

@@ -74,6 +74,10 @@ void World::Propagate(SceneObject& object, bool parentActive, std::vector<Behavi
 
 void World::Refresh(std::span<Transform* const> roots) {
   std::vector<Behaviour*> changed;
+  if (!_spareChangeLists.empty()) {
+    changed = std::move(_spareChangeLists.back());
+    _spareChangeLists.pop_back();
+  }
   for (Transform* root : roots) {
     const bool parentActive =
         root->_parent ? root->_parent->Owner()._activeInHierarchy : root->Owner()._scene != nullptr;
@@ -86,6 +90,8 @@ void World::Refresh(std::span<Transform* const> roots) {
     if (!behaviour->Owner()._activeInHierarchy) behaviour->StopAllRoutines();
   }
   for (Behaviour* behaviour : changed) Refresh(*behaviour);
+  changed.clear();
+  _spareChangeLists.push_back(std::move(changed));
 }
 
 void World::Refresh(Behaviour& behaviour) {

@@ -89,6 +89,9 @@ class World {
   std::vector<RefBase> _marked;
   std::vector<DelayedDestruction> _delayed;
   std::vector<std::unique_ptr<Object>> _graveyard;
+  /// The lists of behaviours that a refresh changes, kept between refreshes so that a steady frame allocates none.
+  /// A behaviour woken or enabled may refresh again, and so takes a list of its own from here.
+  std::vector<std::vector<Behaviour*>> _spareChangeLists;
 };
 
 }  // namespace engine
