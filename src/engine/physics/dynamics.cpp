@@ -99,7 +99,8 @@ Dynamics::Body* Dynamics::Find(const Rigidbody* rigidbody) {
 
 void Dynamics::Build(Body& body) {
   body.built = true;
-  std::vector<Volume> volumes;
+  std::vector<Volume>& volumes = _volumes;
+  volumes.clear();
   _colliders.ForEachIn({Vec3(-kInfinity), Vec3(kInfinity)}, LayerMask::All(), [&](const Proxy& proxy) {
     if (proxy.collider.IsTrigger() || proxy.collider.Body() != body.rigidbody) return;
     DropObstacle(proxy);

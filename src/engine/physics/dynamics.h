@@ -59,7 +59,8 @@ class Dynamics {
   ColliderSet& _colliders;
   std::unique_ptr<Solver> _solver;  ///< Made for the first body that needs it.
   std::vector<Obstacle> _obstacles;
-  std::vector<Body> _bodies;  ///< Parents before children, since placing a parent moves its children.
+  std::vector<Body> _bodies;     ///< Parents before children, since placing a parent moves its children.
+  std::vector<Volume> _volumes;  ///< The parts of the body being built, kept for the next so as not to allocate.
 };
 
 }  // namespace engine::physics

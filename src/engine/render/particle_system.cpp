@@ -97,7 +97,11 @@ void ParticleSystem::Spawn(int count) {
   Random& random = Global<ParticleRandom>().random;
   const auto within = [&random](Vec2 range) { return random.Range(range.x, range.y); };
   const Transform& transform = GetTransform();
-  for (int i = std::min(count, kMostParticles - ParticleCount()); i > 0; --i) {
+  const int spawned = std::min(count, kMostParticles - ParticleCount());
+  // A burst grows the buffer once, at least doubling it as the vector would, rather than a particle at a time.
+  if (const std::size_t needed = _particles.size() + std::max(spawned, 0); needed > _particles.capacity())
+    _particles.reserve(std::max(needed, 2 * _particles.capacity()));
+  for (int i = spawned; i > 0; --i) {
     const float forward = within({std::cos(_spread * kDegToRad), 1}), turn = within({0, 2 * kPi});
     const Vec2 sideways = Vec2(std::cos(turn), std::sin(turn)) * std::sqrt(std::max(1 - forward * forward, 0.0f));
     _particles.push_back({.position = transform.Position() + random.InsideUnitSphere() * _radius,

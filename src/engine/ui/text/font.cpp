@@ -33,6 +33,7 @@ Coverage Render(FT_Glyph& shape) {
   const int width = static_cast<int>(rendered.bitmap.width);
   const int height = static_cast<int>(rendered.bitmap.rows);
   Coverage coverage{width, height, rendered.left, rendered.top - height, {}};
+  coverage.alpha.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int row = height - 1; row >= 0; --row) {
     const std::uint8_t* first = rendered.bitmap.buffer + row * rendered.bitmap.pitch;
     coverage.alpha.insert(coverage.alpha.end(), first, first + width);
