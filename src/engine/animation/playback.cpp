@@ -26,7 +26,7 @@ void Playback::BindCues(const Playhead& playhead, Transform& root) {
 }
 
 void Playback::Rewind() {
-  for (Playhead& playhead : _playheads) playhead = Playhead(playhead.GetLayer());
+  for (Playhead& playhead : _playheads) playhead.Rewind();
 }
 
 void Playback::WriteRest() const {

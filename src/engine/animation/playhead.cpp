@@ -4,10 +4,29 @@
 
 namespace engine::animation {
 
+Playhead::Playhead(const Layer& layer) : _layer(&layer), _state(layer.start) { KeepRoomForSlots(); }
+
 void Playhead::MoveTo(const Layer& layer) {
   _layer = &layer;
   _fadeLeft = 0;
   _shown.clear();
+  KeepRoomForSlots();
+}
+
+void Playhead::Rewind() {
+  _state = _layer->start;
+  _progress = _formerProgress = 0;
+  _entered = _undecided = true;
+  _atStart = _stays = false;
+  _fadeLeft = 0;
+  _shown.clear();
+  _fadeFrom.clear();
+}
+
+void Playhead::KeepRoomForSlots() {
+  // A change of state copies the values shown, which would otherwise allocate in the frame of the first change.
+  _shown.reserve(_layer->slots.size());
+  _fadeFrom.reserve(_layer->slots.size());
 }
 
 void Playhead::Play(std::size_t state, float progress) {

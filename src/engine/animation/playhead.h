@@ -9,10 +9,13 @@ namespace engine::animation {
 /// Where one animator is in one layer: which state plays, how far it has got, and how far it has faded in.
 class Playhead {
  public:
-  explicit Playhead(const Layer& layer) : _layer(&layer), _state(layer.start) {}
+  explicit Playhead(const Layer& layer);
 
   /// Goes on in a layer with the same states and other clips.
   void MoveTo(const Layer& layer);
+
+  /// Starts again as if new, keeping its buffers.
+  void Rewind();
 
   const Layer& GetLayer() const { return *_layer; }
   const State& Current() const { return _layer->states[_state]; }
@@ -38,6 +41,7 @@ class Playhead {
  private:
   bool HasEnded() const { return Progress() >= 1 && !_entered; }
   void Enter(std::size_t state, bool stays);
+  void KeepRoomForSlots();
 
   const Layer* _layer;
   std::size_t _state;
