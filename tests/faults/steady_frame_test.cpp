@@ -1,0 +1,67 @@
+#include <gmock/gmock.h>
+
+#include <cstddef>
+
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/text/font.h"
+#include "faults/tools/allocation_meter.h"
+#include "support/engine_test.h"
+
+// What a steady frame asks of the heap. The game's frames are counted by the benchmarks; these pin the engine's parts
+// that once allocated in every frame that used them.
+namespace {
+
+using namespace engine;
+
+/// The blocks asked of the heap while `action` runs.
+std::size_t BlocksFor(const auto& action) {
+  const std::size_t before = BlocksAllocated();
+  action();
+  return BlocksAllocated() - before;
+}
+
+class SteadyFrameAllocations : public EngineTest {};
+
+TEST_F(SteadyFrameAllocations, HidingAndShowingATreeAgainAllocatesNothing) {
+  const Ref<SceneObject> tree = Spawn(R"(
+ParticleSystem: {}
+children: {A: {ParticleSystem: {}}, B: {ParticleSystem: {}, children: {C: {ParticleSystem: {}}}}}
+)");
+  const auto toggle = [&] {
+    tree->SetActive(false);
+    tree->SetActive(true);
+  };
+  toggle();
+  // A frame closes the gaps that the hidden behaviours left in the engine's lists.
+  RunFrames();
+  EXPECT_EQ(BlocksFor(toggle), 0u);
+}
+
+TEST_F(SteadyFrameAllocations, ABurstGrowsTheParticlesOnceAndABurstAgainNotAtAll) {
+  const Ref<ParticleSystem> system =
+      Spawn("ParticleSystem: {burst: 300, lifetime: 10, speed: 0}")->GetComponent<ParticleSystem>();
+  // The first burst of all makes the particles' random numbers.
+  Spawn("ParticleSystem: {burst: 1}")->GetComponent<ParticleSystem>()->Play();
+  RunFrames();
+  EXPECT_EQ(BlocksFor([&] { system->Play(); }), 1u);
+  EXPECT_EQ(system->ParticleCount(), 300);
+
+  system->Clear();
+  EXPECT_EQ(BlocksFor([&] { system->Play(); }), 0u);
+  EXPECT_EQ(system->ParticleCount(), 300);
+}
+
+TEST(GlyphAllocations, ALargeGlyphAsksTheHeapForNoMoreThanASmallOne) {
+  Font font;
+  const Glyph glyph = font.Find(U'W');
+  ASSERT_NE(glyph.index, 0);
+  // The first opens the face.
+  EXPECT_GT(font.Rasterise(glyph, {.size = 12}).alpha.size(), 0u);
+  Coverage large;
+  const std::size_t small = BlocksFor([&] { (void)font.Rasterise(glyph, {.size = 12}); });
+  EXPECT_EQ(BlocksFor([&] { large = font.Rasterise(glyph, {.size = 300}); }), small);
+  EXPECT_GT(large.height, 200);
+}
+
+}  // namespace
