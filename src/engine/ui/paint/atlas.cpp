@@ -24,10 +24,12 @@ constexpr float kLargestExactPicture = 160;
 constexpr float kPictureStep =
     32;  ///< Larger pictures come in these steps, so that one that grows does not flood the atlas.
 
-Bitmap ToBitmap(const Coverage& coverage) {
-  Bitmap bitmap(coverage.width, coverage.height);
+/// Into `bitmap`, whose buffer is kept.
+void ToBitmap(const Coverage& coverage, Bitmap& bitmap) {
+  bitmap.width = coverage.width;
+  bitmap.height = coverage.height;
+  bitmap.pixels.assign(coverage.alpha.size(), Color32{});
   for (std::size_t i = 0; i < coverage.alpha.size(); ++i) bitmap.pixels[i].a = coverage.alpha[i];
-  return bitmap;
 }
 
 Bitmap DrawDisc(int radius, int thickness) {
@@ -103,9 +105,9 @@ Atlas::Region Atlas::GlyphRegion(Glyph glyph, GlyphStyle style) {
   const Key key{Kind::Glyph, glyph.face << 16 | glyph.index, size, outline, shift};
   if (const std::optional<Region> found = Find(key)) return *found;
 
-  const Coverage coverage =
-      Global<Font>().Rasterise(glyph, {size / kGlyphSteps, outline / kGlyphSteps, shift / kGlyphSteps});
-  return Insert(key, ToBitmap(coverage), Vec2(coverage.left, coverage.bottom));
+  Global<Font>().Rasterise(glyph, {size / kGlyphSteps, outline / kGlyphSteps, shift / kGlyphSteps}, _glyphCoverage);
+  ToBitmap(_glyphCoverage, _glyphPicture);
+  return Insert(key, _glyphPicture, Vec2(_glyphCoverage.left, _glyphCoverage.bottom));
 }
 
 Atlas::Region Atlas::DiscRegion(int radius, int thickness) {

@@ -99,6 +99,9 @@ class Atlas {
   std::vector<Earlier> _earlier;  ///< Oldest first.
   std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;
   Skyline _skyline;  ///< Where the next entries go.
+  /// A new glyph's pixels on their way in, kept for the next, so that a glyph's entry is all that it allocates.
+  Coverage _glyphCoverage;
+  Bitmap _glyphPicture;
 };
 
 }  // namespace engine

@@ -27,18 +27,20 @@ constexpr std::array kFaceFiles{FaceFile{OSTREL_LATIN_FONT, 0.0f}, FaceFile{OSTR
 FT_Pos ToFixed(float pixels) { return std::lround(pixels * 64.0f); }
 
 /// Renders through the glyph object, which owns the bitmap afterwards.
-Coverage Render(FT_Glyph& shape) {
-  if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) return {};
+void Render(FT_Glyph& shape, Coverage& coverage) {
+  if (FT_Glyph_To_Bitmap(&shape, FT_RENDER_MODE_NORMAL, nullptr, true) != 0) return;
   const auto& rendered = *reinterpret_cast<FT_BitmapGlyph>(shape);
   const int width = static_cast<int>(rendered.bitmap.width);
   const int height = static_cast<int>(rendered.bitmap.rows);
-  Coverage coverage{width, height, rendered.left, rendered.top - height, {}};
+  coverage.width = width;
+  coverage.height = height;
+  coverage.left = rendered.left;
+  coverage.bottom = rendered.top - height;
   coverage.alpha.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int row = height - 1; row >= 0; --row) {
     const std::uint8_t* first = rendered.bitmap.buffer + row * rendered.bitmap.pitch;
     coverage.alpha.insert(coverage.alpha.end(), first, first + width);
   }
-  return coverage;
 }
 
 }  // namespace
@@ -87,24 +89,31 @@ float Font::Kerning(Glyph left, Glyph right) const {
 }
 
 Coverage Font::Rasterise(Glyph glyph, const GlyphStyle& style) {
+  Coverage coverage;
+  Rasterise(glyph, style, coverage);
+  return coverage;
+}
+
+void Font::Rasterise(Glyph glyph, const GlyphStyle& style, Coverage& coverage) {
+  coverage.width = coverage.height = coverage.left = coverage.bottom = 0;
+  coverage.alpha.clear();
   const FT_Face face = _faces->Open(glyph.face);
-  if (!face || FT_Set_Char_Size(face, 0, ToFixed(style.size), 0, 0) != 0) return {};
+  if (!face || FT_Set_Char_Size(face, 0, ToFixed(style.size), 0, 0) != 0) return;
   // Light hinting puts baselines and tops on the pixel grid and leaves the widths, which were measured unhinted.
-  if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return {};
+  if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT) != 0) return;
   FT_Outline_Embolden(&face->glyph->outline, ToFixed(kFaceFiles[glyph.face].weight * style.size));
   FT_Outline_Translate(&face->glyph->outline, ToFixed(style.shift), 0);
 
   FT_Glyph shape = nullptr;
-  if (FT_Get_Glyph(face->glyph, &shape) != 0) return {};
+  if (FT_Get_Glyph(face->glyph, &shape) != 0) return;
   FT_Stroker stroker = nullptr;
   if (style.outline > 0.0f && FT_Stroker_New(_faces->library, &stroker) == 0) {
     FT_Stroker_Set(stroker, ToFixed(style.outline), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&shape, stroker, false, true);
     FT_Stroker_Done(stroker);
   }
-  Coverage coverage = Render(shape);
+  Render(shape, coverage);
   FT_Done_Glyph(shape);
-  return coverage;
 }
 
 }  // namespace engine

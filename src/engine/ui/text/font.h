@@ -43,6 +43,8 @@ class Font {
   /// What to add to the advance between two neighbours, in font sizes.
   float Kerning(Glyph left, Glyph right) const;
   Coverage Rasterise(Glyph glyph, const GlyphStyle& style);
+  /// The same into `coverage`, whose buffer is kept: one used again allocates only to grow.
+  void Rasterise(Glyph glyph, const GlyphStyle& style, Coverage& coverage);
 
  private:
   struct Faces;
