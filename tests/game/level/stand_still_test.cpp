@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "drive/bot/play.h"
 #include "engine/assets/resources.h"
 #include "engine/math/math.h"
@@ -69,7 +71,8 @@ TEST_P(StandStillTest, AtEveryHackingPad) {
 
 /// A person lifts the finger as the agent is drawn where the walk stops, and waits: the pad or the doorway must then
 /// have taken him. Crept along in short presses, he meets the hack zone as he steps onto the pad's round rug, 3.4
-/// across, and the exit at the planters' line of the end room, where he stands in the doorway.
+/// across, in every room with a pad, and the exit at the planters' line of the end room, where he stands in the
+/// doorway.
 TEST_P(StandStillTest, TheWalkStopsWhereThePadAndTheDoorwayAreDrawn) {
   constexpr float kPadRadius = 1.7f;
   constexpr float kStride = 0.1f;  // One short press, at full speed.
@@ -89,7 +92,8 @@ TEST_P(StandStillTest, TheWalkStopsWhereThePadAndTheDoorwayAreDrawn) {
   };
 
   BeginAt(1, kFloorWithAPad + 1);
-  for (const char* room : {"rooms/hacking/two_doors", "rooms/hacking/three_doors"}) {
+  for (const char* room : {"rooms/hacking/two_doors", "rooms/hacking/three_doors", "rooms/hacking/fuse_box",
+                           "rooms/hacking/boiler_room", "rooms/hacking/flame_trap"}) {
     SCOPED_TRACE(room);
     Restart();
     BeginAt(1, kFloorWithAPad + 1, {room, "rooms/end"});
@@ -97,7 +101,12 @@ TEST_P(StandStillTest, TheWalkStopsWhereThePadAndTheDoorwayAreDrawn) {
     const engine::Vec3 stop = creepUntilLocked();
     const auto zone = engine::FindObjectOfType<Ostrel::Hacking::HackingTrigger>();
     ASSERT_TRUE(zone);
-    EXPECT_GE(glm::distance(stop, zone->GetTransform().Position()), kPadRadius - kStride);
+    const engine::Vec3 pad = zone->GetTransform().Position();
+    const auto& furniture = zone->GetTransform().Parent()->Children();
+    EXPECT_TRUE(std::ranges::any_of(furniture, [&](const engine::Transform* child) {
+      return child->Name().starts_with("Rug") && glm::distance(child->Position(), pad) < 0.05f;
+    })) << "the pad has no round rug under it";
+    EXPECT_GE(glm::distance(stop, pad), kPadRadius - kStride);
   }
 
   Restart();
