@@ -23,7 +23,7 @@ set(known_upward
     "render/graphics.cpp|platform")
 
 # Written by the build, and found on the include path of the one target that makes it.
-set(generated_headers font_files.h)
+set(generated_headers font_files.h install_layout.h)
 
 include(${LAYERS_FILE})
 set(layer_names "")

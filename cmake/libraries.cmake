@@ -21,5 +21,6 @@ find_file(OSTREL_LATIN_FONT Lato-Black.ttf PATHS /usr/share/fonts PATH_SUFFIXES 
 find_file(OSTREL_CHINESE_FONT wqy-microhei.ttc
   PATHS /usr/share/fonts PATH_SUFFIXES truetype/wqy wqy-microhei wenquanyi/wqy-microhei REQUIRED)
 configure_file(cmake/font_files.h.in generated/font_files.h)
+configure_file(cmake/install_layout.h.in generated/install_layout.h)
 set_source_files_properties(src/engine/ui/text/font.cpp src/engine/console/console_painter.cpp
-  PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_BINARY_DIR}/generated)
+  src/engine/runtime/machine.cpp PROPERTIES INCLUDE_DIRECTORIES ${PROJECT_BINARY_DIR}/generated)

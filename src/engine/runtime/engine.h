@@ -92,7 +92,8 @@ class Engine {
   double _lastFrameWork = 0;
 };
 
-/// The asset folders that ship with the running program: "../share/ostrel" from its own folder.
+/// The asset folders that ship with the running program, found from its own folder by the install layout's path
+/// ("../share/ostrel" by default), in the build tree as when installed.
 std::vector<std::filesystem::path> InstalledAssetFolders();
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/base/errors.h"
 #include "engine/base/text.h"
 #include "engine/runtime/engine.h"
+#include "install_layout.h"
 
 namespace engine {
 
@@ -41,7 +42,7 @@ Network SystemNetwork() {
 
 std::vector<std::filesystem::path> InstalledAssetFolders() {
   const std::filesystem::path share =
-      std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "share/ostrel";
+      (std::filesystem::read_symlink("/proc/self/exe").parent_path() / OSTREL_SHARE_FROM_PROGRAMS).lexically_normal();
   return {share / "assets", share / "generated"};
 }
 
