@@ -57,10 +57,20 @@ def run(program):
             environment.pop(name, None)
         screen = Screen(os.path.join(root, "Xvfb_screen0"))
         start = time.monotonic()
+        errors = open(os.path.join(root, "errors"), "w+")
         game = subprocess.Popen([program, "--data-dir", os.path.join(root, "data")], env=environment,
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                stdout=subprocess.DEVNULL, stderr=errors)
+
+        def check_running():
+            if game.poll() is not None:
+                errors.seek(0)
+                server.terminate()
+                server.wait()
+                raise SystemExit(f"The game ended with {game.returncode} before it was measured:\n{errors.read()}")
+
         loading = full = home = None
         while home is None and time.monotonic() - start < 30:
+            check_running()
             pixel = screen.read()
             now = time.monotonic() - start
             if loading is None and pixel(*SKY) != 0:
@@ -71,9 +81,11 @@ def run(program):
                 home = now
             time.sleep(0.002)
         time.sleep(10)
+        check_running()
         used = memory(game.pid)
         game.terminate()
         game.wait()
+        errors.close()
         server.terminate()
         server.wait()
         return loading, full, home, used

@@ -52,6 +52,10 @@ std::optional<int> ParseOptions(Program program, int argc, const char* const* ar
       ->check(CLI::IsMember({"substitute", "none"}));
   parser.add_option("--scene", options.scene, "Start this scene instead of the game")->type_name("NAME");
   parser.add_flag("--staff", options.staff, "Run as a developer install, with the staff console");
+  if (program == Program::Game) {
+    parser.add_flag("--error-box", options.errorBox,
+                    "Also tell a refused start or a fatal error in a box on the desktop, which waits to be closed");
+  }
 
   if (program == Program::Driver) {
     parser.add_option("--seed", options.seed, "Of every random draw");

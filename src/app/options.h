@@ -21,6 +21,9 @@ struct Options {
   std::string scene;                 ///< Empty for the loading scene.
   std::string language;              ///< Empty for the system's.
   bool staff = false;
+  /// A start that is refused, or an error that ends the game, is told in a box on the desktop too, which waits to be
+  /// closed. The desktop entry asks for it, as a game started from there has no terminal; a script never should.
+  bool errorBox = false;
   HostKind host = HostKind::Substitute;
   AdvertMode adverts = AdvertMode::Rewarded;
 

@@ -58,8 +58,7 @@ int PlayInWindow(const Options& options) {
     loop.Run();
   } catch (const std::exception& error) {
     engine::Log::Error(error.what());
-    // Started from a desktop entry, the game has no terminal to be read in.
-    engine::ShowErrorBox(kErrorTitle, error.what());
+    if (options.errorBox) engine::ShowErrorBox(kErrorTitle, error.what());
     return EXIT_FAILURE;
   }
   return EXIT_SUCCESS;

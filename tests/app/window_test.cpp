@@ -52,6 +52,11 @@ class Process {
   }
   ~Process() { Stop(); }
 
+  bool Running() {
+    if (_id != 0 && waitpid(_id, &_status, WNOHANG) == _id) _id = 0;
+    return _id != 0;
+  }
+
   /// These give its exit status.
   int Wait() {
     if (_id != 0) waitpid(std::exchange(_id, 0), &_status, 0);
@@ -92,9 +97,9 @@ class ErrorBoxes {
 };
 
 /// Plays in a window in this process, and gives the exit code and what went to the terminal.
-std::pair<int, std::string> PlayInWindow(const std::filesystem::path& dataFolder) {
+std::pair<int, std::string> PlayInWindow(const std::filesystem::path& dataFolder, bool errorBox = true) {
   testing::internal::CaptureStderr();
-  const int exitCode = app::PlayInWindow({.dataFolder = dataFolder});
+  const int exitCode = app::PlayInWindow({.dataFolder = dataFolder, .errorBox = errorBox});
   return {exitCode, testing::internal::GetCapturedStderr()};
 }
 
@@ -112,10 +117,12 @@ class WindowTest : public testing::Test {
   }
 
   std::string Game(std::string_view environment) const {
+    return Game(environment, fmt::format("--data-dir {}/data --scene button", root.string()));
+  }
+  std::string Game(std::string_view environment, std::string_view arguments) const {
     return fmt::format(
-        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {1} SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR={0} "
-        "{0}/bin/ostrel --data-dir {0}/data --scene button",
-        root.string(), environment);
+        "env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER {1} SDL_AUDIODRIVER=dummy XDG_RUNTIME_DIR={0} {0}/bin/ostrel {2}",
+        root.string(), environment, arguments);
   }
 
   /// Reads the dump that the X server keeps of its screen.
@@ -188,6 +195,40 @@ TEST_F(WindowTest, WithoutADisplayOrGLTheGameSaysSoAndFails) {
   EXPECT_THAT(boxes.texts, testing::ElementsAre(testing::HasSubstr("OpenGL ES 3.0 is not available")));
 }
 
+/// Where the desktop offers it, the box is the dialog program's; this one stands in for it, and for a person who closes
+/// the box once `closed` exists. It says what it was asked to show in `box`.
+constexpr const char* kDialog = R"(#!/bin/sh
+printf '%s\n' "$@" >"$(dirname "$0")/../box"
+for _ in $(seq 600); do [ -e "$(dirname "$0")/../closed" ] && exit 0; sleep 0.1; done
+)";
+
+TEST_F(WindowTest, ARefusedStartEndsAtOnceAndOnlyFromTheDesktopEntryShowsABoxThatWaits) {
+  const Process server = StartServer("");
+  const std::string display = Display();
+  ASSERT_FALSE(display.empty());
+  engine::ReplaceFile(root / "dialog/zenity", kDialog, fs::perms::owner_all);
+  engine::ReplaceFile(root / "file", "");
+  const std::string environment = fmt::format("{} PATH={}/dialog:$PATH", display, root.string());
+  const std::string refused = fmt::format("--data-dir {}/file/data", root.string());
+
+  // As a script starts it: were it to wait, the time-out would end it with 124.
+  const int status = Process(fmt::format("timeout 8 {} 2>{}/log", Game(environment, refused), root.string())).Wait();
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_FAILURE) << status;
+  EXPECT_THAT(engine::ReadFile(root / "log").value(), testing::HasSubstr("cannot make the data folder"));
+  EXPECT_FALSE(fs::exists(root / "box"));
+
+  // As the desktop entry starts it: the game waits for its box to be closed, then fails.
+  Process fromDesktop(Game(environment, refused + " --error-box"));
+  ASSERT_TRUE(Eventually([&] {
+    return engine::ReadFile(root / "box").value_or("").find("cannot make the data folder") != std::string::npos;
+  }));
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_TRUE(fromDesktop.Running());
+  engine::ReplaceFile(root / "closed", "");
+  const int closed = fromDesktop.Wait();
+  EXPECT_TRUE(WIFEXITED(closed) && WEXITSTATUS(closed) == EXIT_FAILURE) << closed;
+}
+
 TEST(RefusalTest, AWindowedStartThatIsRefusedSaysSoInABoxAsWellAndTheDriverNever) {
   namespace fs = std::filesystem;
   const drive::TemporaryFolder folder;
@@ -208,6 +249,10 @@ TEST(RefusalTest, AWindowedStartThatIsRefusedSaysSoInABoxAsWellAndTheDriverNever
     EXPECT_THROW(drive::Driver({.dataFolder = dataFolder}), engine::StorageError) << message;
     EXPECT_EQ(boxes.texts.size(), 1u) << message;
     boxes.texts.clear();
+
+    // Without the option, only the terminal hears of it.
+    EXPECT_EQ(PlayInWindow(dataFolder, false).first, EXIT_FAILURE) << message;
+    EXPECT_THAT(boxes.texts, testing::IsEmpty()) << message;
   }
   close(lock);
 }

@@ -107,6 +107,19 @@ TEST_F(PromotionTest, APictureAndAVideoShowFromTheWebAndThenFromTheCache) {
   ExpectPictureAndVideo();
 }
 
+TEST_F(PromotionTest, AVideoIsKnownByItsPathWhateverItsQuery) {
+  for (const auto& [url, video] : {std::pair{"http://a.test/b.mp4", true},
+                                   {"http://a.test/b.mp4?v=2&size=large", true},
+                                   {"http://a.test/b.mp4#t=1", true},
+                                   {"http://a.test/b.png?format=mp4", false},
+                                   {"http://a.test/b.png#mp4", false}}) {
+    EXPECT_EQ(PushItem::IsVideoLink(url), video) << url;
+  }
+  Serve(png, mp4);
+  Offer(List(Entry(server.Url("/a.png?v=2")), Entry(server.Url("/b.mp4?v=2"))));
+  ExpectPictureAndVideo();
+}
+
 TEST_F(PromotionTest, DamagedCacheFilesAreFetchedAgain) {
   Serve(png, mp4);
   const auto picture = PushItem::SaveImageCache(server.Url("/a.png"), png.substr(0, png.size() / 2));

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "bridge/promotion/xyx_item.h"
 #include "engine/scene/behaviour.h"
@@ -23,7 +24,10 @@ class PushItem final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<PushItem>& type);
 
-  static bool IsVideoLink(const std::string& url) { return url.ends_with("mp4"); }
+  /// Whether the path of `url`, without its query or fragment, ends in "mp4".
+  static bool IsVideoLink(const std::string& url) {
+    return std::string_view(url).substr(0, url.find_first_of("?#")).ends_with("mp4");
+  }
 
   /// Bytes that a download may take. An icon is tens of kilobytes and a video of a few seconds a few megabytes; past
   /// these, the list names something else, and it would fill memory and the cache.

@@ -4,12 +4,16 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
-#include <optional>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/base/global.h"
 #include "engine/base/text.h"
+#include "engine/net/redirect.h"
 #include "engine/runtime/system.h"
 
 namespace engine {
@@ -28,30 +32,6 @@ std::string ErrorText(CURLcode code) {
   }
 }
 
-/// "scheme://host:port" of `reference` read against `base`, the port given even where it is the scheme's own; nothing
-/// when it cannot be read.
-std::optional<std::string> OriginOf(const char* base, const std::string& reference) {
-  const std::unique_ptr<CURLU, void (*)(CURLU*)> url{curl_url(), curl_url_cleanup};
-  if (curl_url_set(url.get(), CURLUPART_URL, base, 0) != CURLUE_OK ||
-      curl_url_set(url.get(), CURLUPART_URL, reference.c_str(), 0) != CURLUE_OK) {
-    return std::nullopt;
-  }
-  std::string origin;
-  for (const auto& [part, flags] :
-       {std::pair{CURLUPART_SCHEME, 0u}, {CURLUPART_HOST, 0u}, {CURLUPART_PORT, CURLU_DEFAULT_PORT}}) {
-    char* text = nullptr;
-    if (curl_url_get(url.get(), part, &text, flags) != CURLUE_OK) return std::nullopt;
-    origin += origin.empty() ? text : (part == CURLUPART_HOST ? "://" : ":") + std::string(text);
-    curl_free(text);
-  }
-  return ToLower(origin);
-}
-
-/// The statuses whose Location is followed.
-bool IsRedirect(long status) {
-  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
-}
-
 bool NamesUser(const std::string& address) {
   const std::unique_ptr<CURLU, void (*)(CURLU*)> url{curl_url(), curl_url_cleanup};
   char* user = nullptr;
@@ -66,20 +46,20 @@ bool MayCarryCredentials(const HttpRequest& request) {
   return request.method == HttpRequest::Method::Post || !request.headers.empty() || NamesUser(request.url);
 }
 
-/// One request on its way.
+/// The answers after which a form is not sent again, the next request being a GET.
+bool DropsTheForm(long status) { return status == 301 || status == 302 || status == 303; }
+
+/// One request on its way, over as many hops as its redirects take. The library follows none itself: each hop is
+/// checked here before a byte goes to the address that it names.
 class Transfer {
  public:
   explicit Transfer(const HttpRequest& request)
-      : _largestBody(request.largestBody), _staysOnOrigin(MayCarryCredentials(request)) {
+      : _largestBody(request.largestBody),
+        _staysOnOrigin(MayCarryCredentials(request)),
+        _timeout(std::chrono::seconds(std::max(request.timeoutSeconds, 0))) {
     Set(CURLOPT_URL, request.url.c_str());
     Set(CURLOPT_PROTOCOLS_STR, kProtocols);
-    Set(CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-    Set(CURLOPT_FOLLOWLOCATION, 1L);
-    Set(CURLOPT_MAXREDIRS, kMostRedirects);
     Set(CURLOPT_NOSIGNAL, 1L);
-    Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(request.timeoutSeconds, 0)));
-    // Refuses at once an answer that says how long it is; the rest stop at the limit as they arrive.
-    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(request.largestBody, INT64_MAX)));
     Set(CURLOPT_WRITEFUNCTION, &ReceiveBody);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_HEADERFUNCTION, &ReceiveHeader);
@@ -96,19 +76,44 @@ class Transfer {
 
   CURL* Handle() const { return _handle.get(); }
 
-  /// Fills in the status and the error, once the transfer has ended with `result`.
-  void End(CURLcode result) {
+  /// Readies the next hop; false when the request ends there, with an error when it cannot begin.
+  bool BeginHop() {
+    if (_timeout.count() > 0) {
+      const auto left = _timeout - (std::chrono::steady_clock::now() - _start);
+      if (left <= std::chrono::steady_clock::duration::zero()) return Fail("Request timeout");
+      Set(CURLOPT_TIMEOUT_MS,
+          static_cast<long>(std::max<std::int64_t>(std::chrono::ceil<std::chrono::milliseconds>(left).count(), 1)));
+    }
+    // Refuses at once an answer that says it is longer than what is left; the rest stop there as they arrive.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(_largestBody - _received, INT64_MAX)));
+    response = {};
+    return true;
+  }
+
+  /// After a hop has ended with `result`: true when it was a redirect to be followed, and the next hop is ready.
+  /// Otherwise fills in the answer.
+  bool Follow(CURLcode result) {
     long status = 0;
     curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
     response.status = static_cast<int>(status);
-    if (_leftOrigin) {
-      response.error = "Redirect to another origin refused";
-    } else if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-      response.error = "Answer too large";
-    } else {
-      response.error = ErrorText(result);
+    if (_tooLarge || result == CURLE_FILESIZE_EXCEEDED) return Fail("Answer too large");
+    if (result != CURLE_OK) return Fail(ErrorText(result));
+
+    // The library names a next address for every answer that it would follow.
+    const char* next = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_REDIRECT_URL, &next);
+    if (!next) return false;
+    const char* current = nullptr;
+    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current);
+    if (const std::string refusal = RedirectRefusal(current, next, _staysOnOrigin); !refusal.empty()) {
+      return Fail(refusal);
     }
-    if (_leftOrigin || _tooLarge || result == CURLE_FILESIZE_EXCEEDED) response.body.clear();
+    if (++_redirects > kMostRedirects) return Fail(curl_easy_strerror(CURLE_TOO_MANY_REDIRECTS));
+
+    const std::string address = next;  // The library's own, until the next address is set.
+    Set(CURLOPT_URL, address.c_str());
+    if (DropsTheForm(status)) Set(CURLOPT_HTTPGET, 1L);
+    return BeginHop();
   }
 
   HttpResponse response;
@@ -118,6 +123,13 @@ class Transfer {
   template <class T>
   void Set(CURLoption option, T value) {
     curl_easy_setopt(_handle.get(), option, value);
+  }
+
+  /// Ends the request with `error`, and without the body of the answer that it came with.
+  bool Fail(std::string error) {
+    response.error = std::move(error);
+    response.body = {};
+    return false;
   }
 
   void SetPlainForm(const HttpRequest& request) {
@@ -143,13 +155,20 @@ class Transfer {
     Set(CURLOPT_MIMEPOST, _form.get());
   }
 
-  /// Stopping short ends the transfer.
+  /// Every hop's bytes count against the limit, a redirect's too. Stopping short ends the transfer.
   static std::size_t ReceiveBody(char* bytes, std::size_t, std::size_t count, Transfer* transfer) {
-    std::string& body = transfer->response.body;
-    if (count > transfer->_largestBody - body.size()) {
+    if (count > transfer->_largestBody - transfer->_received) {
       transfer->_tooLarge = true;
       return 0;
     }
+    std::string& body = transfer->response.body;
+    if (body.empty()) {
+      // A body that grew by doubling would need up to half as much again while it is copied.
+      curl_off_t length = -1;
+      curl_easy_getinfo(transfer->Handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+      if (length > 0) body.reserve(std::min<std::size_t>(length, transfer->_largestBody - transfer->_received));
+    }
+    transfer->_received += count;
     body.append(bytes, count);
     return count;
   }
@@ -158,33 +177,20 @@ class Transfer {
     const std::string_view line(bytes, count);
     std::vector<std::pair<std::string, std::string>>& headers = transfer->response.headers;
     if (line.starts_with("HTTP/")) {
-      headers.clear();  // They were those of a redirect.
+      headers.clear();  // They were those of an interim answer.
     } else if (const std::size_t colon = line.find(':'); colon != line.npos) {
       headers.emplace_back(ToLower(line.substr(0, colon)), Trim(line.substr(colon + 1)));
-    } else if (Trim(line).empty() && transfer->WouldLeaveOrigin()) {
-      // The headers are whole, and the redirect is not yet followed.
-      transfer->_leftOrigin = true;
-      return 0;
     }
     return count;
   }
 
-  bool WouldLeaveOrigin() const {
-    long status = 0;
-    curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
-    const auto location = std::ranges::find(response.headers, "location", &std::pair<std::string, std::string>::first);
-    if (!_staysOnOrigin || !IsRedirect(status) || location == response.headers.end()) return false;
-    const char* current = nullptr;
-    curl_easy_getinfo(Handle(), CURLINFO_EFFECTIVE_URL, &current);
-    const std::optional<std::string> from = OriginOf(current, current);
-    const std::optional<std::string> to = OriginOf(current, location->second);
-    return !from || !to || *from != *to;
-  }
-
   std::size_t _largestBody;
+  std::size_t _received = 0;  ///< Of the bodies of every hop so far.
   bool _staysOnOrigin;
   bool _tooLarge = false;
-  bool _leftOrigin = false;
+  long _redirects = 0;
+  std::chrono::steady_clock::duration _timeout;  ///< Zero for none.
+  std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 
   std::unique_ptr<curl_slist, void (*)(curl_slist*)> _headers{nullptr, curl_slist_free_all};
   std::unique_ptr<curl_mime, void (*)(curl_mime*)> _form{nullptr, curl_mime_free};
@@ -206,7 +212,8 @@ class HttpClient final : public System {
   }
 
   Promise<HttpResponse> Send(const HttpRequest& request) {
-    const Transfer& transfer = *_transfers.emplace_back(std::make_unique<Transfer>(request));
+    Transfer& transfer = *_transfers.emplace_back(std::make_unique<Transfer>(request));
+    transfer.BeginHop();
     curl_multi_add_handle(_multi, transfer.Handle());
     return transfer.answered;
   }
@@ -224,10 +231,12 @@ class HttpClient final : public System {
   void Finish(CURL* handle, CURLcode result) {
     curl_multi_remove_handle(_multi, handle);
     const auto place = std::ranges::find(_transfers, handle, &Transfer::Handle);
+    if ((*place)->Follow(result)) {
+      curl_multi_add_handle(_multi, handle);
+      return;
+    }
     const std::unique_ptr<Transfer> transfer = std::move(*place);
     _transfers.erase(place);
-
-    transfer->End(result);
     transfer->answered.Resolve(std::move(transfer->response));
   }
 

@@ -29,8 +29,9 @@ struct HttpRequest {
   /// The form of a POST: URL-encoded, or multipart when there is a file.
   std::vector<std::pair<std::string, std::string>> fields;
   std::optional<File> file;
-  int timeoutSeconds = 0;  ///< For the whole request, on the machine's own clock; 0 for none.
-  /// A longer answer fails when it reaches this many bytes, and keeps no body.
+  int timeoutSeconds = 0;  ///< For the whole request, its redirects included, on the machine's own clock; 0 for none.
+  /// The request fails when the bodies of its answers, those of its redirects included, reach this many bytes, and
+  /// keeps no body.
   std::size_t largestBody = std::size_t{256} << 20;
 };
 
@@ -40,8 +41,8 @@ struct HttpResponse {
   std::vector<std::pair<std::string, std::string>> headers;  ///< Names in lower case.
 
   /// Empty when a whole answer came, whatever its status. Otherwise "Cannot resolve destination host", "Cannot connect
-  /// to destination host", "Request timeout", "Answer too large", "Redirect to another origin refused" (with the
-  /// redirect's status), or libcurl's own words.
+  /// to destination host", "Request timeout", "Answer too large", "Redirect to another origin refused" or "Redirect
+  /// from https to http refused" (with the redirect's status), or libcurl's own words.
   std::string error;
 
   bool IsNetworkError() const { return !error.empty(); }
@@ -50,8 +51,10 @@ struct HttpResponse {
 
 /// Sends a request without ever blocking a frame. The promise resolves on the main thread, in a later frame, and never
 /// rejects. Only http and https are spoken, in redirects too, and certificates are verified. Up to ten redirects are
-/// followed, but one that carries a form or headers of its own, where credentials travel, follows them only within its
-/// origin (scheme, host and port): a 307 or 308 would send the form on to whatever host it names.
+/// followed: any 3xx answer that names a Location, as the transfer library reads them, and never from https to http. A
+/// request that carries a form, headers of its own or a user in its address, where credentials travel, follows them
+/// only within its origin (scheme, host and port), since most would send the form on to whatever host they name. A 301,
+/// 302 or 303 after a POST is followed with a GET.
 Promise<HttpResponse> SendHttp(HttpRequest request);
 
 /// Escapes everything but letters, digits and "-._~".

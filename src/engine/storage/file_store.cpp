@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include <array>
+#include <string>
+#include <vector>
 
 #include "engine/base/global.h"
 #include "engine/storage/file_descriptor.h"
@@ -67,10 +69,32 @@ void ReplaceFile(const std::filesystem::path& file, std::string_view bytes, std:
   SyncFolderOf(file);
 }
 
-std::filesystem::path DamagedCopyPath(const std::filesystem::path& file) {
-  std::filesystem::path kept = file.string() + ".damaged";
-  for (int n = 2; std::filesystem::exists(kept); ++n) kept = fmt::format("{}.damaged-{}", file.string(), n);
-  return kept;
+std::filesystem::path MakeRoomForDamagedCopy(const std::filesystem::path& file,
+                                             std::initializer_list<std::string_view> companions) {
+  const auto copy = [&](int n) {
+    return n == 1 ? file.string() + ".damaged" : fmt::format("{}.damaged-{}", file.string(), n);
+  };
+  for (int n = 1; n <= kMostDamagedCopies; ++n) {
+    // One that cannot be looked at counts as kept.
+    std::error_code error;
+    if (!std::filesystem::exists(copy(n), error) && !error) return copy(n);
+  }
+
+  std::vector<std::string> suffixes{""};
+  suffixes.insert(suffixes.end(), companions.begin(), companions.end());
+  for (const std::string& suffix : suffixes) {
+    const std::string gone = copy(2) + suffix;
+    if (unlink(gone.c_str()) != 0 && errno != ENOENT) throw LastFileError("remove", gone);
+  }
+  for (int n = 3; n <= kMostDamagedCopies; ++n) {
+    for (const std::string& suffix : suffixes) {
+      const std::string from = copy(n) + suffix;
+      if (rename(from.c_str(), (copy(n - 1) + suffix).c_str()) != 0 && errno != ENOENT) {
+        throw LastFileError("rename", from);
+      }
+    }
+  }
+  return copy(kMostDamagedCopies);
 }
 
 void FileStore::SetFolder(std::filesystem::path folder) { Global<DataFolder>().path = std::move(folder); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,9 +21,15 @@ inline constexpr auto kReadableByAll =
 void ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                  std::filesystem::perms permissions = kReadableByAll);
 
-/// Where a damaged `file` is kept beside it: its name followed by `.damaged`, or by `.damaged-2` and on when that is
-/// taken, so that a copy kept earlier is never written over.
-std::filesystem::path DamagedCopyPath(const std::filesystem::path& file);
+/// How many copies of one damaged file are kept beside it: the first ever kept, and the newest after it.
+inline constexpr int kMostDamagedCopies = 4;
+
+/// Makes room beside `file` for a copy of it that was found damaged, and gives the copy's path. The first is
+/// `.damaged`, and stays: it holds what was lost first. The later ones are `.damaged-2` to `.damaged-4`, oldest first;
+/// when all are taken, `.damaged-2` goes and the others move down one name. Each of `companions`, a suffix such as a
+/// database's "-wal", names a file that goes and moves with its copy. Throws `StorageError`.
+std::filesystem::path MakeRoomForDamagedCopy(const std::filesystem::path& file,
+                                             std::initializer_list<std::string_view> companions = {});
 
 /// The files of the application's persistent data folder. A name may start with a slash and have subfolders; one that
 /// would leave the folder throws `ArgumentError`.

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <filesystem>
 #include <mutex>
 #include <span>
 #include <thread>
@@ -27,7 +28,7 @@ struct DamagedError : StorageError {
 };
 
 std::filesystem::path SetAside(const std::filesystem::path& file) {
-  const std::filesystem::path kept = DamagedCopyPath(file);
+  const std::filesystem::path kept = MakeRoomForDamagedCopy(file, {"-wal", "-shm"});
   for (const char* suffix : {"", "-wal", "-shm"}) {
     std::error_code missing;
     std::filesystem::rename(file.string() + suffix, kept.string() + suffix, missing);
@@ -223,9 +224,9 @@ PreferenceStore::PreferenceStore() {
     if (IsEmptied(file)) throw DamagedError("it is empty");
     _database = std::make_unique<Database>(file, _entries);
   } catch (const DamagedError& error) {
-    _damagedFileKept = SetAside(file);
-    Log::Error(fmt::format("the preferences are damaged ({}): starting afresh, and keeping them as {}", error.what(),
-                           _damagedFileKept.string()));
+    const std::filesystem::path kept = SetAside(file);
+    Log::Warning(fmt::format("the preferences are damaged ({}): starting afresh, and keeping them as {}", error.what(),
+                             kept.string()));
     _database = std::make_unique<Database>(file, _entries);
   }
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -20,8 +19,6 @@ class PreferenceStore {
   ~PreferenceStore();
 
   const Entry* Find(std::string_view key) const;
-  /// Where the damaged database was kept; empty when the one found was whole.
-  const std::filesystem::path& DamagedFileKept() const { return _damagedFileKept; }
 
   /// Nothing deletes the entry.
   void Set(std::string_view key, std::optional<Entry> entry);
@@ -44,7 +41,6 @@ class PreferenceStore {
   /// The keys changed since the last flush are the first `_changedCount`; the others keep their memory for reuse.
   std::vector<std::string> _changed;
   std::size_t _changedCount = 0;
-  std::filesystem::path _damagedFileKept;
 };
 
 }  // namespace engine

@@ -26,8 +26,6 @@ int GetInt(std::string_view key, int fallback) {
   return number ? *number : fallback;
 }
 
-const std::filesystem::path& DamagedFileKept() { return Store().DamagedFileKept(); }
-
 void SetString(std::string_view key, std::string_view value) { Store().SetText(key, value); }
 void SetInt(std::string_view key, int value) { Store().Set(key, value); }
 void DeleteKey(std::string_view key) { Store().Set(key, std::nullopt); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,9 +16,6 @@ int GetInt(std::string_view key, int fallback = 0);
 void SetString(std::string_view key, std::string_view value);
 void SetInt(std::string_view key, int value);
 void DeleteKey(std::string_view key);
-
-/// Where the database was kept when this run found it damaged and began a fresh one; empty when it was whole or new.
-const std::filesystem::path& DamagedFileKept();
 
 /// Commits every change in one transaction; once it has returned true, killing the process loses nothing. A failure is
 /// logged, and the changes are tried again with the next flush.

@@ -1,9 +1,15 @@
 #include "engine/net/http.h"
 
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "engine/net/redirect.h"
 #include "support/engine_test.h"
 #include "support/loopback_server.h"
 
@@ -15,7 +21,10 @@ class HttpTest : public EngineTest {
  protected:
   HttpResponse Send(HttpRequest request) {
     const Promise<HttpResponse> answer = SendHttp(std::move(request));
-    EXPECT_TRUE(RunUntil([&] { return answer.IsResolved(); }));
+    if (!RunUntil([&] { return answer.IsResolved(); })) {
+      ADD_FAILURE() << "no answer within the test's wait";
+      return {};
+    }
     return answer.GetValue();
   }
 
@@ -52,52 +61,125 @@ TEST_F(HttpTest, AnErrorStatusIsAnAnswerAndARefusedConnectionIsNot) {
   EXPECT_EQ(Send({.url = server.Url()}).error, "Cannot connect to destination host");
 }
 
-TEST_F(HttpTest, ARequestThatMayCarryCredentialsFollowsRedirectsOnlyWithinItsOrigin) {
+/// Answers with `status`, naming `location`, as a redirect of any kind would.
+void Redirect(httplib::Response& response, int status, const std::string& location) {
+  response.status = status;
+  response.set_header("Location", location);
+}
+
+class RedirectTest : public HttpTest {
+ protected:
+  RedirectTest() {
+    const auto answerThere = [&](const httplib::Request& request, httplib::Response& response) {
+      ++reached;
+      response.set_content(request.method + request.get_param_value("password"), "text/plain");
+    };
+    other.Get("/page", answerThere);
+    other.Post("/page", answerThere);
+    server.Get("/here", answerThere);
+    server.Post("/here", answerThere);
+    // Connections left open would hold up the servers' stop.
+    for (LoopbackServer* each : {&server, &other}) each->set_keep_alive_max_count(1);
+  }
+
+  /// Sends each answer's status, and the place that it names, as the path "/<status>/away" or "/<status>/here" does.
+  void Start() {
+    const auto redirect = [&](const httplib::Request& request, httplib::Response& response) {
+      const int status = std::stoi(request.matches[1]);
+      Redirect(response, status, request.matches[2] == "away" ? other.Url("/page") : "/here");
+    };
+    server.Get(R"(/(\d+)/(away|here))", redirect);
+    server.Post(R"(/(\d+)/(away|here))", redirect);
+    const auto hop = [](const httplib::Request&, httplib::Response& response) { Redirect(response, 308, "/307/away"); };
+    server.Get("/hop", hop);
+    server.Post("/hop", hop);
+    other.Start();
+    server.Start();
+  }
+
   LoopbackServer other;
   int reached = 0;
-  const auto answerThere = [&](const httplib::Request&, httplib::Response& response) {
-    ++reached;
-    response.set_content("there", "text/plain");
-  };
-  other.Get("/page", answerThere);
-  other.Post("/page", answerThere);
-  // Connections left open would hold up the servers' stop.
-  for (LoopbackServer* each : {&server, &other}) each->set_keep_alive_max_count(1);
-  other.Start();
-  const auto away = [&](const httplib::Request&, httplib::Response& response) {
-    response.set_redirect(other.Url("/page"), 307);
-  };
-  server.Get("/away", away);
-  server.Post("/away", away);
-  const auto hop = [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/away", 308); };
-  server.Get("/hop", hop);
-  server.Post("/hop", hop);
-  server.Post("/here",
-              [](const httplib::Request&, httplib::Response& response) { response.set_redirect("/landing", 307); });
-  server.Post("/landing", [](const httplib::Request& request, httplib::Response& response) {
-    response.set_content(request.get_param_value("password"), "text/plain");
-  });
-  server.Start();
+};
 
+/// Those that the transfer library follows by name, and some that it follows for being 3xx.
+constexpr int kRedirects[] = {300, 301, 302, 303, 305, 306, 307, 308, 399};
+
+TEST_F(RedirectTest, ARequestThatMayCarryCredentialsFollowsNoRedirectOfAnyStatusOutOfItsOrigin) {
+  Start();
   const HttpRequest::Method post = HttpRequest::Method::Post;
   const std::vector<std::pair<std::string, std::string>> form = {{"password", "hunter2"}};
-  for (const HttpRequest& request : {
-           HttpRequest{.method = post, .url = server.Url("/away"), .fields = form},
-           HttpRequest{.method = post, .url = server.Url("/hop"), .fields = form},
-           HttpRequest{.url = server.Url("/away"), .headers = {{"X-Token", "secret"}}},
-           HttpRequest{.url = "http://player:secret@127.0.0.1:" + std::to_string(server.Port()) + "/hop"},
-       }) {
-    const HttpResponse refused = Send(request);
-    EXPECT_EQ(refused.error, "Redirect to another origin refused") << request.url;
-    EXPECT_EQ(refused.status, 307) << request.url;
+  for (const int status : kRedirects) {
+    const std::string away = server.Url(fmt::format("/{}/away", status));
+    for (const HttpRequest& request : {
+             HttpRequest{.method = post, .url = away, .fields = form},
+             HttpRequest{.method = post, .url = away, .fields = form, .file = HttpRequest::File{.field = "file"}},
+             HttpRequest{.url = away, .headers = {{"X-Token", "secret"}}},
+             HttpRequest{.url = fmt::format("http://player:secret@127.0.0.1:{}/{}/away", server.Port(), status)},
+         }) {
+      const HttpResponse refused = Send(request);
+      EXPECT_EQ(refused.error, "Redirect to another origin refused") << request.url;
+      EXPECT_EQ(refused.status, status) << request.url;
+    }
   }
+  const HttpResponse hopped = Send({.method = post, .url = server.Url("/hop"), .fields = form});
+  EXPECT_EQ(hopped.error, "Redirect to another origin refused");
+  EXPECT_EQ(hopped.status, 307);
   EXPECT_EQ(reached, 0);
+}
 
-  EXPECT_EQ(Send({.method = post, .url = server.Url("/here"), .fields = form}).body, "hunter2");
-  for (const char* path : {"/away", "/hop", "/away?mail=a@b.c"}) {
-    EXPECT_EQ(Send({.url = server.Url(path)}).body, "there") << path;
+TEST_F(RedirectTest, WithinItsOriginAFormGoesOnUnlessTheRedirectAsksForAGet) {
+  Start();
+  for (const int status : kRedirects) {
+    const HttpResponse answer = Send({.method = HttpRequest::Method::Post,
+                                      .url = server.Url(fmt::format("/{}/here", status)),
+                                      .fields = {{"password", "hunter2"}}});
+    EXPECT_EQ(answer.error, "") << status;
+    EXPECT_EQ(answer.body, status >= 301 && status <= 303 ? "GET" : "POSThunter2") << status;
   }
-  EXPECT_EQ(reached, 3);
+  EXPECT_EQ(reached, std::ssize(kRedirects));
+}
+
+TEST_F(RedirectTest, APlainGetFollowsAnyRedirectToAnyOriginButNotForever) {
+  server.Get("/loop", [](const httplib::Request&, httplib::Response& response) { Redirect(response, 302, "/loop"); });
+  Start();
+  for (const int status : kRedirects) {
+    EXPECT_EQ(Send({.url = server.Url(fmt::format("/{}/away", status))}).body, "GET") << status;
+  }
+  EXPECT_EQ(Send({.url = server.Url("/hop")}).body, "GET");
+  EXPECT_EQ(Send({.url = server.Url("/loop")}).error, "Number of redirects hit maximum amount");
+}
+
+TEST(RedirectRuleTest, NoRedirectGoesFromHttpsToHttpAndACarefulOneStaysOnItsOrigin) {
+  constexpr const char* kOther = "Redirect to another origin refused";
+  constexpr const char* kDowngrade = "Redirect from https to http refused";
+  const struct {
+    const char* from;
+    const char* to;
+    const char* plain;
+    const char* careful;
+  } cases[] = {
+      {"https://a.test/x", "http://a.test/y", kDowngrade, kDowngrade},
+      {"HTTPS://a.test/x", "http://b.test/", kDowngrade, kDowngrade},
+      {"https://a.test/x", "https://a.test:443/y?z", "", ""},
+      {"https://a.test/x", "https://b.test/y", "", kOther},
+      {"http://a.test/x", "https://a.test/x", "", kOther},
+      {"http://a.test/x", "http://A.TEST:80/y", "", ""},
+      {"http://a.test/x", "http://a.test:8080/y", "", kOther},
+      {"http://a.test/x", "not an address", "", kOther},
+  };
+  for (const auto& [from, to, plain, careful] : cases) {
+    EXPECT_EQ(RedirectRefusal(from, to, false), plain) << from << " to " << to;
+    EXPECT_EQ(RedirectRefusal(from, to, true), careful) << from << " to " << to;
+  }
+}
+
+TEST_F(HttpTest, TheTimeOutIsForTheWholeRequestItsRedirectsIncluded) {
+  server.Get("/slow", [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    Redirect(response, 302, "/slow");
+  });
+  server.Start();
+  EXPECT_EQ(Send({.url = server.Url("/slow"), .timeoutSeconds = 1}).error, "Request timeout");
 }
 
 TEST_F(HttpTest, AnAnswerPastItsLimitStopsThereAndKeepsNothing) {
@@ -112,14 +194,25 @@ TEST_F(HttpTest, AnAnswerPastItsLimitStopsThereAndKeepsNothing) {
       return offset < kEndless && sink.write(bytes.data(), 100);
     });
   });
+  // A redirect's body counts too, and would otherwise hold the request until its time-out, or for ever.
+  std::atomic<std::size_t> sent = 0;
+  server.Get("/redirect", [&](const httplib::Request&, httplib::Response& response) {
+    Redirect(response, 302, "/sized");
+    response.set_chunked_content_provider("text/plain", [&](std::size_t offset, httplib::DataSink& sink) {
+      sent = offset;
+      return offset < kEndless && sink.write(bytes.data(), 100);
+    });
+  });
   server.Start();
 
   EXPECT_EQ(Send({.url = server.Url("/sized"), .largestBody = kLimit}).body, bytes);
-  for (const char* path : {"/sized", "/streamed"}) {
+  for (const char* path : {"/sized", "/streamed", "/redirect"}) {
     const HttpResponse cut = Send({.url = server.Url(path), .largestBody = kLimit - 1});
     EXPECT_EQ(cut.error, "Answer too large") << path;
     EXPECT_EQ(cut.body, "") << path;
   }
+  // What the loopback's buffers took before the request stopped reading.
+  EXPECT_LT(sent, std::size_t{16} << 20);
 }
 
 }  // namespace

@@ -1,12 +1,17 @@
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <csignal>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 #include <thread>
 
+#include "drive/temporary_folder.h"
 #include "engine/runtime/machine.h"
 #include "engine/storage/file_store.h"
 #include "engine/storage/preferences.h"
@@ -87,23 +92,48 @@ TEST_F(StorageTest, AFailedFlushKeepsTheValueAndIsTriedAgain) {
   EXPECT_EQ(Preferences::GetInt("old") + Preferences::GetInt("new"), 3);
 }
 
-TEST_F(StorageTest, ADamagedDatabaseIsKeptBesideAFreshOne) {
+TEST_F(StorageTest, ADamagedDatabaseIsKeptBesideAFreshOneAndItsPathLogged) {
   // An empty file would pass for a new database, but ours is never empty once opened.
   const std::pair<std::string, const char*> damaged[] = {{std::string(5000, 'x'), "preferences.db.damaged"},
-                                                         {"", "preferences.db.damaged-2"}};
+                                                         {"", "preferences.db.damaged-2"},
+                                                         {std::string(100, 'y'), "preferences.db.damaged-3"}};
   for (const auto& [bytes, kept] : damaged) {
     Preferences::SetInt("count", 1);
     Preferences::Flush();
     StopEngine();
     ReplaceFile(DataFolder() / "preferences.db", bytes);
+    logs.clear();
     Restart();
     EXPECT_EQ(Preferences::GetInt("count"), 0) << kept;
-    EXPECT_EQ(Preferences::DamagedFileKept(), FileStore::PathOf(kept));
     EXPECT_EQ(FileStore::Read(kept), bytes);
+    EXPECT_TRUE(std::ranges::any_of(logs, [&](const LogEntry& entry) {
+      return entry.level == LogLevel::Warning &&
+             entry.message.ends_with("keeping them as " + FileStore::PathOf(kept).string());
+    })) << kept;
   }
-  EXPECT_TRUE(Logged("damaged"));
+  logs.clear();
   Restart();
-  EXPECT_TRUE(Preferences::DamagedFileKept().empty());
+  EXPECT_FALSE(Logged("damaged"));
+}
+
+TEST(DamagedCopyTest, TheFirstCopyStaysAndTheNewestFewFollowItWithTheirCompanions) {
+  const drive::TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "db";
+  for (int i = 1; i <= 6; ++i) {
+    const std::filesystem::path kept = MakeRoomForDamagedCopy(file, {"-wal"});
+    ReplaceFile(kept, std::to_string(i));
+    if (i % 2 == 1) ReplaceFile(kept.string() + "-wal", "w" + std::to_string(i));
+  }
+  const auto read = [&](std::string_view suffix) { return ReadFile(file.string() + std::string(suffix)); };
+  EXPECT_EQ(read(".damaged"), "1");
+  EXPECT_EQ(read(".damaged-wal"), "w1");
+  EXPECT_EQ(read(".damaged-2"), "4");
+  EXPECT_EQ(read(".damaged-2-wal"), std::nullopt);
+  EXPECT_EQ(read(".damaged-3"), "5");
+  EXPECT_EQ(read(".damaged-3-wal"), "w5");
+  EXPECT_EQ(read(".damaged-4"), "6");
+  EXPECT_EQ(read(".damaged-4-wal"), std::nullopt);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 6);
 }
 
 /// How many times the database's log has been copied back and begun again, as its header counts.

@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "engine/storage/file_store.h"
 #include "engine/storage/nrbf.h"
@@ -60,23 +65,33 @@ TEST_F(RecordTest, AnotherDayResetsTheBoostsButAnotherYearDoesNot) {
   EXPECT_EQ(OnDisk(), (SaveData{"1218", fresh}));
 }
 
-TEST_F(RecordTest, AnUnreadableFileIsKeptAsideAndReplaced) {
-  // Each is kept, so a second loss never takes the copy of the first.
-  const std::pair<std::string, std::string_view> files[] = {
-      {"not a save", GameDataManager::kDamagedFileName},
-      {engine::nrbf::Write({"Stranger", {}}, "Library"), "/PXData.QTX.damaged-2"},
-  };
-  for (const auto& [bytes, kept] : files) {
-    FileStore::Replace(kFile, bytes);
+TEST_F(RecordTest, UnreadableFilesAreKeptAsideTheFirstForGoodAndTheNewestFewAfterIt) {
+  // Six starts, each on a newly damaged file.
+  std::vector<std::string> damaged = {engine::nrbf::Write({"Stranger", {}}, "Library")};
+  for (int i = 2; i <= 6; ++i) damaged.push_back(fmt::format("not a save {}", i));
+  const std::string_view kept[] = {GameDataManager::kDamagedFileName, "/PXData.QTX.damaged-2", "/PXData.QTX.damaged-3",
+                                   "/PXData.QTX.damaged-4",           "/PXData.QTX.damaged-4", "/PXData.QTX.damaged-4"};
+  for (std::size_t i = 0; i < damaged.size(); ++i) {
+    FileStore::Replace(kFile, damaged[i]);
+    logs.clear();
     Record().Init();
     EXPECT_EQ(OnDisk().playerData, fresh);
-    EXPECT_EQ(FileStore::Read(kept), bytes);
-    EXPECT_EQ(Record().DamagedFileKept(), FileStore::PathOf(kept));
+    EXPECT_TRUE(std::ranges::any_of(logs, [&](const engine::LogEntry& entry) {
+      return entry.level == engine::LogLevel::Warning &&
+             entry.message == "The unreadable save file is kept as " + FileStore::PathOf(kept[i]).string();
+    })) << i;
+    // The first is a record of another class; the others are no record at all.
+    EXPECT_TRUE(Logged(i == 0 ? "Error loading save file! Overwriting new one...The root"
+                              : "Error loading save file! Overwriting new one..."))
+        << i;
   }
-  EXPECT_EQ(FileStore::Read(GameDataManager::kDamagedFileName), files[0].first);
-  EXPECT_TRUE(Logged("Error loading save file! Overwriting new one...The root"));
+  EXPECT_EQ(FileStore::Read(GameDataManager::kDamagedFileName), damaged[0]);
+  for (int n = 2; n <= 4; ++n) EXPECT_EQ(FileStore::Read(fmt::format("/PXData.QTX.damaged-{}", n)), damaged[n + 1]);
+  EXPECT_FALSE(FileStore::Exists("/PXData.QTX.damaged-5"));
+
+  logs.clear();
   Record().Init();
-  EXPECT_TRUE(Record().DamagedFileKept().empty());
+  EXPECT_FALSE(Logged("kept as"));
 }
 
 TEST_F(RecordTest, AFileThatCannotBeOpenedIsNeverOverwritten) {

@@ -126,7 +126,6 @@ void GameDataManager::OnQuit() {
 
 void GameDataManager::Load() {
   _protectFile = false;
-  _damagedFileKept.clear();
   try {
     if (deleteFile) engine::FileStore::Remove(SaveFileName);
     if (const std::optional<std::string> bytes = engine::FileStore::Read(SaveFileName)) {
@@ -135,9 +134,9 @@ void GameDataManager::Load() {
         return;
       } catch (const engine::FormatError& error) {
         engine::Log::Info(fmt::format("Error loading save file! Overwriting new one...{}", error.what()));
-        const std::filesystem::path kept = engine::DamagedCopyPath(engine::FileStore::PathOf(SaveFileName));
+        const std::filesystem::path kept = engine::MakeRoomForDamagedCopy(engine::FileStore::PathOf(SaveFileName));
         engine::ReplaceFile(kept, *bytes);
-        _damagedFileKept = kept;
+        engine::Log::Warning(fmt::format("The unreadable save file is kept as {}", kept.string()));
       }
     } else {
       engine::Log::Warning("******* SAVE FILE NOT FOUND, SAVING A NEW FILE***********");

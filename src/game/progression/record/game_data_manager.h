@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,7 +29,8 @@ class GameDataManager final : public SingletonBehaviour<GameDataManager> {
   };
 
   static constexpr std::string_view SaveFileName = "/PXData.QTX";
-  /// Where an unreadable save file is kept before a fresh record replaces it; the later ones are numbered after it.
+  /// Where the first unreadable save file is kept before a fresh record replaces it; the later ones are numbered after
+  /// it, and only the newest few of those stay.
   static constexpr std::string_view kDamagedFileName = "/PXData.QTX.damaged";
 
   static void Describe(engine::TypeBuilder<GameDataManager>& type);
@@ -55,8 +55,6 @@ class GameDataManager final : public SingletonBehaviour<GameDataManager> {
   SaveData CreateNewSaveFromCurrent() const { return {timeData, std::nullopt}; }
   void OverWriteSaveData(SaveData save);
   void AutoSaveIn(int seconds);
-  /// Where the last load kept the file that it could not read; empty when it could, or there was none.
-  const std::filesystem::path& DamagedFileKept() const { return _damagedFileKept; }
 
   /// Whoever changes the record through this calls `Save`.
   PlayerData& GetPlayerData() { return _playerData; }
@@ -107,5 +105,4 @@ class GameDataManager final : public SingletonBehaviour<GameDataManager> {
   int _openTransactions = 0;
   bool _saveIsDue = false;    ///< At the end of the last open transaction.
   bool _protectFile = false;  ///< The file could not be opened or copied, so it may hold a record worth more than ours.
-  std::filesystem::path _damagedFileKept;
 };
