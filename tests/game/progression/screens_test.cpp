@@ -110,6 +110,42 @@ TEST_F(ScreensTest, ATrialNeedsItsWholeAdvertAndLastsOneRun) {
   EXPECT_EQ(Record().GetUseWeapon(), 3);
 }
 
+TEST_F(ScreensTest, ATrialThatAnotherSaveMetEndsWhenTheGameIsQuitInTheRun) {
+  Begin({.highest = 15, .keys = 47});
+  Tap("GearButton");
+  Swipe(1);
+  Tap("Actions/Try");
+  WatchAdvert();
+  ASSERT_EQ(Record().GetUseWeapon(), 16);
+  Tap("SkinTab");
+  Swipe(1);
+  Tap("Unlock");
+  EXPECT_EQ(OnDisk().curWeapon, 15);
+  Tap("Panel/Close");
+  Tap("Home/Start");
+  Wait(2);
+  Relaunch();
+
+  EXPECT_EQ(Record().GetUseWeapon(), 15);
+  EXPECT_FALSE(GlobalDate::Instance().tryWeapon);
+  Tap("GearButton");
+  EXPECT_EQ(Backpack().weaponEnhance->Current->index, 14);
+  EXPECT_TRUE(Shows("Equipped"));
+  Swipe(1);
+  EXPECT_TRUE(CanTap("Actions/Try"));
+  EXPECT_FALSE(Shows("Equipped"));
+}
+
+TEST_F(ScreensTest, TheNextWeaponsCardNeverOffersATrialOfTheWeaponInHand) {
+  Begin({.highest = 15});
+  // What a record of a trial that outlived its run once read back as.
+  Record().GetPlayerData().curWeapon = 16;
+  Tap("GearButton");
+  EXPECT_EQ(Backpack().weaponEnhance->Current->index, 15);
+  EXPECT_TRUE(Shows("Equipped"));
+  EXPECT_FALSE(CanTap("Actions/Try"));
+}
+
 TEST_F(ScreensTest, WithoutAHostEveryOfferOfTheHomeScreenStillWorks) {
   options.host = app::HostKind::None;
   Begin({.highest = 2, .tiles = {2, 1}, .keys = 30, .boosts = 2});

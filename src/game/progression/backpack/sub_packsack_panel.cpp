@@ -110,7 +110,8 @@ void SubPacksackPanel::ShowWeaponButtonType(const Card& card) {
   const auto record = GameDataManager::Instance();
   const bool carried = record->GetUseWeapon() == card.index + 1;
   const bool isNext = card.index == record->GetHightLevel();
-  const bool canTry = isNext && !GlobalDate::Instance().tryWeapon;
+  // The weapon in hand is never offered for a trial, whatever brought it there.
+  const bool canTry = isNext && !carried && !GlobalDate::Instance().tryWeapon;
   SetShown(useWeaponFlag, carried);
   SetShown(btnChangeWeapon, card.isUnlock && !carried);
   SetShown(btnTryWeapon, canTry && RewardedAdvert::IsReady(kTrialPlacement));
