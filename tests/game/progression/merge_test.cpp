@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <cstdint>
+
 #include "drive/touch.h"
 #include "engine/input/input.h"
 #include "engine/math/random.h"
@@ -128,14 +130,38 @@ TEST_F(MergeTest, ABoostRunsOnThroughPausesAndRestartsAndEndsAfterAMinute) {
   EXPECT_FALSE(GlobalDate::Instance().doubleEarning);
 }
 
-TEST_F(MergeTest, TheBoostButtonsBadgeSaysTheFactorThatItsTitleSays) {
-  for (const auto& [boosts, factor] : {std::pair{0, 2}, {1, 2}, {3, 3}}) {
-    Begin({.keys = 9, .boosts = boosts});
-    EXPECT_TRUE(Shows(fmt::format("{}倍收益合成", factor))) << boosts;
-    EXPECT_TRUE(Shows(fmt::format("x{}", factor))) << boosts;
-    EXPECT_FALSE(Shows(fmt::format("x{}", 5 - factor))) << boosts;
-    driver->Pause(60);
-  }
+TEST_F(MergeTest, TheBoostsTitleAndBadgeSayWhatTheRunningBoostPaysOrElseTheNext) {
+  // Nine keys pay for the first two boosts without leaving "x3" or "x2" on the key counter.
+  Begin({.highest = 4, .tiles = {4}, .keys = 9, .gold = "0"});
+  const LargeNum pay = MergeEconomy::Income(4, Armoury::WeaponOfLevel(4)->IntervalTime);
+  const auto saysFactor = [](int factor) {
+    const int other = 5 - factor;
+    return Shows(fmt::format("{}倍收益合成", factor)) && Shows(fmt::format("x{}", factor)) &&
+           !Shows(fmt::format("{}倍收益合成", other)) && !Shows(fmt::format("x{}", other));
+  };
+  const auto paysFactor = [&](int factor) {
+    const LargeNum before = Gold();
+    Wait(1.5);  // Exactly one payment, whatever the slot's phase.
+    return Gold().Decrease(before).Equals(LargeNum(pay).Multiply(static_cast<std::uint64_t>(factor)));
+  };
+
+  EXPECT_TRUE(saysFactor(2)) << "before the first boost";
+  Tap("Board/Boost");
+  EXPECT_TRUE(saysFactor(2)) << "during the first boost";
+  EXPECT_TRUE(paysFactor(2)) << "during the first boost";
+  driver->Pause(60);
+  Wait(0.1);
+  EXPECT_TRUE(saysFactor(3)) << "between the boosts";
+  Tap("Board/Boost");
+  EXPECT_TRUE(saysFactor(3)) << "during the second boost";
+  EXPECT_TRUE(paysFactor(3)) << "during the second boost";
+  Relaunch();
+  ASSERT_TRUE(GlobalDate::Instance().doubleEarning);
+  EXPECT_TRUE(saysFactor(3)) << "during the second boost, resumed";
+  EXPECT_TRUE(paysFactor(3)) << "during the second boost, resumed";
+  driver->Pause(60);
+  Wait(0.1);
+  EXPECT_TRUE(saysFactor(3)) << "after the second boost";
 }
 
 TEST_F(MergeTest, TheThirdBoostOfADayIsAnAdvertThatQuittingUsesUp) {

@@ -4,6 +4,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/storage/file_store.h"
@@ -117,16 +118,27 @@ TEST_F(RecordTest, PlayGoesOnWhenTheFileVanishesOrCannotBeWritten) {
   EXPECT_EQ(OnDisk().playerData->curSkin, 2);
 }
 
-TEST_F(RecordTest, ATriedWeaponReachesTheFileOnlyWithAnotherSave) {
+TEST_F(RecordTest, NoSaveWritesATriedWeaponWhileTheTrialHoldsItInHand) {
   Record().Init();
   GlobalDate::Instance().tryWeapon = true;
   Record().SetUseWeapon(2);
   EXPECT_EQ(OnDisk().playerData->curWeapon, 1);
   Record().AutoSaveIn(2);
-  Wait(1.9);
+  Wait(2.1);
+  Record().SetKeyCount(4);
   EXPECT_EQ(OnDisk().playerData->curWeapon, 1);
-  Wait(0.2);
-  EXPECT_EQ(OnDisk().playerData->curWeapon, 2);
+  EXPECT_EQ(OnDisk().playerData->key, 4);
+  EXPECT_EQ(Record().GetUseWeapon(), 2);
+}
+
+TEST_F(RecordTest, AWeaponCarriedAboveTheBestReachedIsReadBackAsTheBest) {
+  // Such files were written by trials before a save kept them out.
+  for (const auto& [carried, best, readBack] : {std::tuple{16, 15, 15}, {32, 1, 1}, {5, 15, 5}}) {
+    FileStore::Replace(kFile, SaveFormat::Encode({"0101", PlayerData{.curWeapon = carried, .hightWeapon = best}}));
+    Record().Init();
+    EXPECT_EQ(Record().GetUseWeapon(), readBack) << carried << " with " << best;
+    EXPECT_EQ(Record().GetHightLevel(), best);
+  }
 }
 
 TEST_F(HomeTest, NoSavedValueStopsTheGameFromStarting) {

@@ -13,6 +13,8 @@
 #include "game/progression/backpack/ui_control_scroll_flow_item.h"
 #include "game/progression/lists/enhance_item.h"
 #include "game/progression/lists/enhancel_scroll_view.h"
+#include "game/progression/merge/compound_controller.h"
+#include "game/progression/merge/compound_grid.h"
 #include "game/progression/record/game_data_manager.h"
 #include "game/progression/record/global_date.h"
 #include "game/progression/screens/my_level_label.h"
@@ -108,6 +110,66 @@ TEST_F(ScreensTest, ATrialNeedsItsWholeAdvertAndLastsOneRun) {
   Tap("Home/Start");
   MyGameController::Instance()->ResetGame();
   EXPECT_EQ(Record().GetUseWeapon(), 3);
+}
+
+TEST_F(ScreensTest, ATrialThatAnotherSaveMetEndsWhenTheGameIsQuitInTheRun) {
+  Begin({.highest = 15, .keys = 47});
+  Tap("GearButton");
+  Swipe(1);
+  Tap("Actions/Try");
+  WatchAdvert();
+  ASSERT_EQ(Record().GetUseWeapon(), 16);
+  Tap("SkinTab");
+  Swipe(1);
+  Tap("Unlock");
+  EXPECT_EQ(OnDisk().curWeapon, 15);
+  Tap("Panel/Close");
+  Tap("Home/Start");
+  Wait(2);
+  Relaunch();
+
+  EXPECT_EQ(Record().GetUseWeapon(), 15);
+  EXPECT_FALSE(GlobalDate::Instance().tryWeapon);
+  Tap("GearButton");
+  EXPECT_EQ(Backpack().weaponEnhance->Current->index, 14);
+  EXPECT_TRUE(Shows("Equipped"));
+  Swipe(1);
+  EXPECT_TRUE(CanTap("Actions/Try"));
+  EXPECT_FALSE(Shows("Equipped"));
+}
+
+TEST_F(ScreensTest, TheNextWeaponsCardNeverOffersATrialOfTheWeaponInHand) {
+  Begin({.highest = 15});
+  // What a record of a trial that outlived its run once read back as.
+  Record().GetPlayerData().curWeapon = 16;
+  Tap("GearButton");
+  EXPECT_EQ(Backpack().weaponEnhance->Current->index, 15);
+  EXPECT_TRUE(Shows("Equipped"));
+  EXPECT_FALSE(CanTap("Actions/Try"));
+}
+
+TEST_F(ScreensTest, OpenPanelsShowALevelReachedMeanwhileAsReached) {
+  Begin({.highest = 5, .tiles = {5}, .keys = 1, .gold = "10k"});
+  Tap("Board/Boost");
+  Tap("ShopButton");
+  EXPECT_TRUE(Shows("6级"));
+  Tap("WeaponLvl5/ForGold");
+  Wait(4);
+  ASSERT_EQ(Record().GetHightLevel(), 6);
+  EXPECT_FALSE(Shows("6级"));
+  Tap("Upgrade/Panel/Continue");
+  EXPECT_TRUE(CanTap("WeaponLvl6/ForGold"));
+  Tap("Shop/Panel/Close");
+
+  // A merge that ends while the backpack is open, as one dropped just before it opened does.
+  Begin({.highest = 5});
+  Tap("GearButton");
+  ASSERT_TRUE(Shows("Equipped"));
+  Grid().UpWeaponLevel(6, *Grid().grids.at(2), false);
+  Wait(0.1);
+  EXPECT_EQ(Backpack().weaponEnhance->Current->index, 4);
+  EXPECT_FALSE(Shows("Equipped"));
+  EXPECT_TRUE(Shows("Equip"));
 }
 
 TEST_F(ScreensTest, WithoutAHostEveryOfferOfTheHomeScreenStillWorks) {

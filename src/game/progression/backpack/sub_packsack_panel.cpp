@@ -76,6 +76,12 @@ void SubPacksackPanel::OnWake() {
   btnFreeTryWeapon->OnClick.Add(this, &SubPacksackPanel::FreeTryWeapon);
 }
 
+void SubPacksackPanel::OnUpdate() {
+  // A merge that finishes while the panel is open can reach the centred weapon, or make it the next one.
+  if (GameDataManager::Instance()->GetHightLevel() != _shownHighLevel && weaponEnhance->Current)
+    ShowWeaponButtonType(*weaponEnhance->Current);
+}
+
 void SubPacksackPanel::Init() {
   skinEnhance->Refresh();
   weaponEnhance->Refresh();
@@ -109,8 +115,10 @@ void SubPacksackPanel::ShowSkinButtonType(const Card& card) {
 void SubPacksackPanel::ShowWeaponButtonType(const Card& card) {
   const auto record = GameDataManager::Instance();
   const bool carried = record->GetUseWeapon() == card.index + 1;
-  const bool isNext = card.index == record->GetHightLevel();
-  const bool canTry = isNext && !GlobalDate::Instance().tryWeapon;
+  _shownHighLevel = record->GetHightLevel();
+  const bool isNext = card.index == _shownHighLevel;
+  // The weapon in hand is never offered for a trial, whatever brought it there.
+  const bool canTry = isNext && !carried && !GlobalDate::Instance().tryWeapon;
   SetShown(useWeaponFlag, carried);
   SetShown(btnChangeWeapon, card.isUnlock && !carried);
   SetShown(btnTryWeapon, canTry && RewardedAdvert::IsReady(kTrialPlacement));

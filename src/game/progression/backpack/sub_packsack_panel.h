@@ -48,6 +48,7 @@ class SubPacksackPanel final : public engine::Behaviour {
 
  private:
   void OnWake() override;
+  void OnUpdate() override;
   void StartTrial(const Card& card);
 
   engine::Ref<engine::Toggle> tglSkin;
@@ -69,4 +70,5 @@ class SubPacksackPanel final : public engine::Behaviour {
   engine::Ref<engine::Label> txtLevel;
   engine::Ref<engine::Label> txtName;
   engine::Ref<engine::ScrollBar> attakeBar;
+  int _shownHighLevel = 0;  ///< The highest level reached that the weapon controls were chosen for.
 };

@@ -98,6 +98,8 @@ class CompoundController final : public SingletonBehaviour<CompoundController> {
   void StartBoost();
   void ShowBoostRunning(bool running);
   void ShowBoostSeconds(float seconds);
+  /// On the title and the badge, as the boost's count and state stand.
+  void ShowBoostFactor();
   void OnBoostAdvertEnded(bool completed);
   /// True when it merged any.
   bool MergePairs(int level);

@@ -29,6 +29,11 @@ constexpr int kBoostSeconds = 60;
 
 int BoostsToday() { return GameDataManager::Instance()->GetDoubleEarnintgCount(); }
 
+/// What the running boost pays or, while none runs, what the next one will: each boost is counted as it starts.
+int ShownBoostFactor() {
+  return MergeEconomy::BoostFactor(BoostsToday() + (GlobalDate::Instance().doubleEarning ? 0 : 1));
+}
+
 }  // namespace
 
 int CompoundController::GetDoubleEarningPrice() { return MergeEconomy::BoostPrice(BoostsToday()); }
@@ -70,6 +75,7 @@ void CompoundController::ShowBoostRunning(bool running) {
   btnDoubleEarning->SetInteractable(!running);
   if (running) {
     Hide(doubleEarningPric, doubleEarningLookAd);
+    ShowBoostFactor();
   } else {
     ShowDoubleEarningInfo();
   }
@@ -79,13 +85,17 @@ void CompoundController::ShowBoostSeconds(float seconds) {
   dounleEarningTimeLabel->SetText(fmt::format("{} S", static_cast<int>(seconds)));
 }
 
+void CompoundController::ShowBoostFactor() {
+  const int factor = ShownBoostFactor();
+  doubleEarningLabel->SetText(fmt::format("{}倍收益合成", factor));
+  doubleEarningFactorLabel->SetText(fmt::format("x{}", factor));
+}
+
 void CompoundController::ShowDoubleEarningInfo() {
   if (GetDoubleEarningPrice() == MergeEconomy::kAdvertPrice && !RewardedAdvert::IsReady(kPlacement))
     _gamedata->SetDoubleEarnintgCount();
   const int price = GetDoubleEarningPrice();
-  const int factor = MergeEconomy::BoostFactor(BoostsToday());
-  doubleEarningLabel->SetText(fmt::format("{}倍收益合成", factor));
-  doubleEarningFactorLabel->SetText(fmt::format("x{}", factor));
+  ShowBoostFactor();
   SetShown(doubleEarningPric, price > 0);
   SetShown(doubleEarningLookAd, price <= 0);
   if (price > 0) doubleEarningPricLabel->SetText(std::to_string(price));
@@ -104,6 +114,7 @@ void CompoundController::UseKeyOpenDoubleEarning(int keys) {
   if (const auto guide = UIManager::Instance()->guidPanel; guide->State() == GUIDE_STATE::THREE) guide->EndGuideThree();
   StartBoost();
   _gamedata->SetDoubleEarnintgCount();
+  ShowBoostFactor();
   ShowEarnings();
 }
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -106,7 +107,12 @@ void GameDataManager::Save() {
   isBusyWaitingForAutoSave = false;
   isBusySaving = true;
   try {
-    if (!_protectFile) engine::FileStore::Replace(SaveFileName, SaveFormat::Encode({timeData, _playerData}));
+    if (!_protectFile) {
+      SaveData save{timeData, _playerData};
+      // A tried weapon is carried for one run only: the file keeps the best weapon reached in its place.
+      save.playerData->curWeapon = std::min(save.playerData->curWeapon, save.playerData->hightWeapon);
+      engine::FileStore::Replace(SaveFileName, SaveFormat::Encode(save));
+    }
     _lastSaveFailed = false;
   } catch (const engine::StorageError& error) {
     _lastSaveFailed = true;

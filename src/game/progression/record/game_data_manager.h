@@ -68,7 +68,8 @@ class GameDataManager final : public SingletonBehaviour<GameDataManager> {
   void SetHightLevel(int level);
 
   int GetUseWeapon() const { return _playerData.curWeapon; }
-  /// Does not save during a trial, though any other save then writes the tried weapon.
+  /// Does not save during a trial. No save writes a weapon above the best reached, and none is read back, so a trial
+  /// ends with the process at the latest.
   void SetUseWeapon(int level);
 
   int GetUseSkin() const { return _playerData.curSkin; }

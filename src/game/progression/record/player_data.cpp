@@ -16,8 +16,9 @@ void PlayerData::BringIntoRange(int skinCount) {
   if (!isSkin(curSkin)) curSkin = 0;
   std::erase_if(skinUnLockType, [&](const auto& skin) { return !isSkin(skin.first); });
 
-  curWeapon = std::clamp(curWeapon, 1, kWeaponLevels);
   hightWeapon = std::clamp(hightWeapon, 1, kWeaponLevels);
+  // Only a trial carries a weapon above the best reached, and a trial ends with the run that started it.
+  curWeapon = std::clamp(curWeapon, 1, hightWeapon);
   key = std::clamp(key, 0, kMaxCount);
   doubleEarningCount = std::clamp(doubleEarningCount, 0, kMaxCount);
 

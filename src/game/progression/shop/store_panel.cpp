@@ -30,8 +30,18 @@ void StorePanel::OnWake() {
 
 void StorePanel::OnEnable() {
   if (!isInit) return;
-  for (const auto& row : weaponItemList) row->Show();
+  ShowRows();
   StartRoutine(ShowDefultSelect());
+}
+
+void StorePanel::OnUpdate() {
+  // A merge that finishes, or a running boost's, can reach a new level while the shop is open.
+  if (isInit && GameDataManager::Instance()->GetHightLevel() != _shownHighLevel) ShowRows();
+}
+
+void StorePanel::ShowRows() {
+  _shownHighLevel = GameDataManager::Instance()->GetHightLevel();
+  for (const auto& row : weaponItemList) row->Show();
 }
 
 engine::Routine StorePanel::ShowDefultSelect() {

@@ -20,8 +20,11 @@ class StorePanel final : public engine::Behaviour {
  private:
   void OnWake() override;
   void OnEnable() override;
+  void OnUpdate() override;
+  void ShowRows();
   engine::Routine ShowDefultSelect();
 
   engine::Ref<engine::ScrollView> weaponScrollView;
   bool isInit = false;
+  int _shownHighLevel = 0;  ///< The highest level reached that the rows' locks were drawn for.
 };
