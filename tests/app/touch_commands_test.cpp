@@ -1,12 +1,15 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "drive/temporary_folder.h"
 #include "engine/input/input.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
 #include "engine/runtime/time.h"
+#include "engine/scene/behaviour.h"
+#include "engine/scene/scene_object.h"
 #include "engine/storage/file_store.h"
 #include "engine/ui/button.h"
 #include "support/game_test.h"
@@ -138,14 +141,36 @@ TEST_F(TouchCommandsTest, TheMonkeyRepeatsItselfBySeedAndNeverConfirmsAnExit) {
 
 namespace {
 
-TEST_F(TouchCommandsTest, FramesOfSeededLengthsKeepWaitsToTheClockAndThePhysicsStepFixed) {
+/// Notes the time that each physics step is told that it covers.
+class StepWatch final : public Behaviour {
+ public:
+  void OnPhysicsStep() override { steps.push_back(Time::Delta()); }
+
+  std::vector<float> steps;
+};
+
+class SeededFramesTest : public TouchCommandsTest {
+ protected:
+  void Configure(EngineSetup& setup) override { setup.types.Add<StepWatch>(); }
+};
+
+TEST_F(SeededFramesTest, FramesOfSeededLengthsKeepWaitsToTheClockAndThePhysicsStepFixed) {
   const auto run = [this] {
+    const Ref<StepWatch> watch = SceneObject::Create("Steps")->AddComponent<StepWatch>();
+    const double began = Time::Now();
     std::vector<float> lengths;
+    std::vector<std::size_t> stepsOfFrames;
     for (int frame = 0; frame < 50; ++frame) {
+      const std::size_t before = watch->steps.size();
       driver->RunFrame();
       lengths.push_back(Time::RealDelta());
-      EXPECT_EQ(Time::FixedStep(), 0.02f);
+      stepsOfFrames.push_back(watch->steps.size() - before);
     }
+    // Physics steps by 50ths of game time, however long the frames: some frames take none, and some two.
+    EXPECT_THAT(watch->steps, testing::Each(0.02f));
+    EXPECT_NEAR(static_cast<double>(watch->steps.size()), (Time::Now() - began) / 0.02, 1);
+    EXPECT_THAT(stepsOfFrames, Contains(0u));
+    EXPECT_THAT(stepsOfFrames, Contains(2u));
     const double start = driver->GetClock().Seconds();
     for (int wait = 0; wait < 20; ++wait) Do("wait 0.5");
     EXPECT_NEAR(driver->GetClock().Seconds() - start, 10, 0.04);

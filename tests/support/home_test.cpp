@@ -23,9 +23,6 @@ using Corvana::Services::CustomUserData::DataSave;
 /// Long enough for the host's answer and for a carousel to come to rest.
 constexpr double kSettleSeconds = 0.3;
 
-/// A panel that opens by itself takes no press for a second.
-constexpr double kHeldBackSeconds = 1.2;
-
 }  // namespace
 
 void HomeTest::Configure(engine::EngineSetup& setup) {
@@ -93,8 +90,7 @@ void HomeTest::Merge(int from, int to) {
 }
 
 void HomeTest::Tap(std::string_view pathEnding) {
-  EXPECT_TRUE(driver->WaitUntil([&] { return drive::TapControl(*driver, pathEnding); }, kHeldBackSeconds))
-      << pathEnding << " is out of reach";
+  EXPECT_TRUE(drive::TapControl(*driver, pathEnding)) << pathEnding << " is out of reach";
   Wait(kSettleSeconds);
 }
 

@@ -50,8 +50,7 @@ class HomeTest : public GameTest {
   /// Merges, and waits until the level-up effect is over.
   void Merge(int from, int to);
 
-  /// Taps the control whose path ends so, which must be within reach, or come within it as a panel that has just
-  /// opened takes presses.
+  /// Taps the control whose path ends so, which must be within reach.
   void Tap(std::string_view pathEnding);
   static bool CanTap(std::string_view pathEnding);
 

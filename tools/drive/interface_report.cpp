@@ -44,7 +44,7 @@ bool IsReachable(const Ref<SceneObject>& object, Vec2 centre, std::span<const Sh
   const Ref<Control> control = object->GetComponent<Control>();
   if (!ScreenRect().Contains(centre) || (control && !control->Interactable())) return false;
   const Ref<SceneObject> hit = TopmostAt(graphics, centre);
-  return PointerRouter::FindPressTarget(hit) == object || PointerRouter::FindDragTarget(hit) == object;
+  return PointerRouter::FindShownPressTarget(hit) == object || PointerRouter::FindDragTarget(hit) == object;
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ class Image final : public Graphic {
   float Lip() const { return _lip; }
   /// Takes this much off the bottom of the lip, for a control that is drawn as much lower while it is pressed.
   void SetSunk(float depth) { Change(_sunk, depth); }
+  float Sunk() const { return _sunk; }
 
  private:
   void BuildMesh(GraphicMesh& mesh, const MeshContext& context) override;

@@ -1,6 +1,10 @@
+#include <fmt/format.h>
+
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/interface_test.h"
 #include "engine/ui/label.h"
@@ -105,6 +109,65 @@ TEST_F(TouchTest, AFingerThatWalksTheAgentDoesNotKeepAnotherFromAButton) {
   Down({0, -400}, 1);
   Tap({0, 0}, 2);
   EXPECT_EQ(clicks, 1);
+}
+
+// A finger works only what a person has seen: the press of a finger that was down before a control came into sight
+// never clicks it, whatever brought it, and a tap that begins after it does at once.
+TEST_F(TouchTest, APressThatBeganBeforeAControlWasShownNeverClicksItButTheNextTapDoes) {
+  const struct {
+    const char* name;
+    const char* page;   ///< More fields of the page that holds `Start`, each after a comma.
+    const char* start;  ///< And of `Start`.
+    std::function<void()> show;
+  } cases[] = {
+      {"its page opens over another button", ", active: false", "", [this] { At("Page").Owner().SetActive(true); }},
+      {"it is made interactable", "", ", Button: {interactable: false}",
+       [this] { At<Button>("Page/Start").SetInteractable(true); }},
+      {"it is enabled", "", ", Button: {enabled: false}", [this] { At<Button>("Page/Start").SetEnabled(true); }},
+      {"it waits out its entrance", "", ", Motion: {kind: Slide, delay: 0.5}", [this] { Wait(1); }},
+      {"its page fades in", ", CanvasGroup: {alpha: 0}", "", [this] { At<CanvasGroup>("Page").SetAlpha(1); }},
+      {"it is hidden and shown again", "", "",
+       [this] {
+         At("Page/Start").Owner().SetActive(false);
+         RunFrames();
+         At("Page/Start").Owner().SetActive(true);
+       }},
+  };
+  for (const auto& [name, page, start, show] : cases) {
+    SCOPED_TRACE(name);
+    Show(
+        fmt::format("Below: {{base: ui/kit/icon_button}}, Page: {{rect: {{}}{}, children: {{Start: {{base: "
+                    "ui/kit/icon_button{}}}}}}}",
+                    page, start));
+    int below = 0;
+    At<Button>("Below").OnClick.Add([&below] { ++below; });
+    clicks = 0;
+    CountClicks("Page/Start");
+    Down({0, 0});
+    show();
+    RunFrames();
+    Up();
+    EXPECT_EQ(clicks, 0) << "the finger was down before it was shown";
+    EXPECT_EQ(below, 0);
+    Tap({0, 0});
+    EXPECT_EQ(clicks, 1) << "a tap that begins after it is shown";
+    DestroyImmediate(screen);
+  }
+}
+
+TEST_F(TouchTest, AControlPressedAsItGoesOutOfSightIsReleasedAndNeverClicked) {
+  Show("Page: {rect: {}, CanvasGroup: {}, children: {Start: {base: ui/kit/icon_button}}}");
+  CountClicks("Page/Start");
+  const auto sunk = [this] { return At<Image>("Page/Start").Sunk(); };
+  Down({0, 0});
+  ASSERT_GT(sunk(), 0);
+  At<CanvasGroup>("Page").SetAlpha(0);
+  RunFrames();
+  EXPECT_EQ(sunk(), 0);
+  At<CanvasGroup>("Page").SetAlpha(1);
+  RunFrames();
+  Up();
+  EXPECT_EQ(clicks, 0);
 }
 
 TEST_F(TouchTest, AHandlerThatThrowsOrDestroysItsButtonLeavesTheInterfaceWorking) {

@@ -258,6 +258,38 @@ TEST_F(EncountersTest, HoweverAGuardDiesHisBodyComesToRestLyingOnTheFloorAndTheA
   }
 }
 
+// A flame kills with no direction. On legs without knees, a body that nothing pushed would stand on its stride, so it
+// is pushed over backwards, as a shot from the front would push it: it lies on its back, its head behind where its
+// feet stood, whichever way it faced, turned at most as far as it takes to keep it off the camera's line of sight.
+TEST_F(EncountersTest, ABodyThatDiesWithNoPushFallsOverBackwardsWhicheverWayItFaced) {
+  constexpr float kFartherThanCrumpled = 1.5f;  ///< Lying full length, the head is 2.2 from the feet.
+  constexpr float kMostTurn = 35 + 10;          ///< The rig's `clearOfSight`, and some slack.
+  struct Stand {
+    Ref<Guy> guard;
+    Vec3 spot;
+    Vec3 facing;
+  };
+  std::vector<Stand> stands;
+  for (int i = 0; i < 8; ++i) {
+    const auto guard = AddGuy(
+        fmt::format("{{base: characters/guard, position: [0, 0, {}], rotation: [0, {}, 0]}}", 12 + 2.5 * i, 45 * i));
+    stands.push_back({guard, guard->GetTransform().Position(), guard->GetTransform().Forward()});
+  }
+  Wait(0.2);
+  for (const Stand& stand : stands) stand.guard->Hit(1, Vec3(0));
+  Wait(2);
+  for (const Stand& stand : stands) {
+    const std::string which = fmt::format("the guard turned by {}", 45 * (&stand - stands.data()));
+    ASSERT_TRUE(driver->WaitUntil([&] { return IsAtRest(*stand.guard); }, 5)) << which;
+    const engine::Transform& hips = *stand.guard->GetTransform().Find("Body/Model/Hips");
+    const Vec3 head = hips.Find("Chest/Head")->Position();
+    EXPECT_LT(glm::dot(head - stand.spot, stand.facing), -kFartherThanCrumpled)
+        << which << ": the head lies behind the feet";
+    const Vec3 length = head - hips.Position();
+    EXPECT_LT(engine::Angle(-stand.facing, Vec3(length.x, 0, length.z)), kMostTurn) << which;
+  }
+}
+
 TEST_F(EncountersTest, ABodyHitAgainInTheAirFallsOnWithTheNewPush) {
   const auto guard = AddGuy("{base: characters/guard, position: [0, 0, 12]}");
   Wait(0.2);

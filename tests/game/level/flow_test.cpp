@@ -1,6 +1,9 @@
+#include <list>
+
 #include "drive/bot/play.h"
 #include "drive/home_bot.h"
 #include "drive/interface_report.h"
+#include "drive/temporary_folder.h"
 #include "drive/touch.h"
 #include "engine/animation/animator.h"
 #include "engine/assets/resources.h"
@@ -165,9 +168,9 @@ TEST_F(RunTest, ALostFloorComesBackAsItWasAndOffersTheSkipButton) {
 }
 
 // A page that opens by itself comes under a thumb that was busy with something else: walking, or merging on the home
-// screen. Its button lies where that thumb rests or presses next, so the presses of the moment that it appears leave it
-// on show, and only a later one works it.
-TEST_F(RunTest, ThePressesInTheMomentAPageOpensByItselfLeaveItOnShow) {
+// screen. Its button lies where that thumb rests or presses next, so no press that began before the button was in sight
+// works it, however long it is held; the first tap once it is in sight does.
+TEST_F(RunTest, APressThatBeganBeforeAPageThatOpensByItselfWasShownLeavesItOnShowAndTheNextTapAnswersIt) {
   const auto walkOn = [this](int floor, std::function<void()> until) {
     return [=, this] {
       BeginAt(1, floor, floor == 1 ? kEmptyFloor : std::vector<std::string>{});
@@ -190,7 +193,7 @@ TEST_F(RunTest, ThePressesInTheMomentAPageOpensByItselfLeaveItOnShow) {
   };
   const struct {
     const char* name;
-    std::function<void()> open;  ///< Returns in the frame that the page comes into view.
+    std::function<void()> open;  ///< Returns in the frame that the page comes into view; the walk's thumb is down.
     engine::Vec2 thumb;          ///< On its button, once the page has settled.
     std::vector<std::string> buttons;
     std::function<bool()> answered;
@@ -243,34 +246,41 @@ TEST_F(RunTest, ThePressesInTheMomentAPageOpensByItselfLeaveItOnShow) {
        {"Break/Panel/Keys", "Break/Panel/Advert"},
        closedOrAdvert("Break/Panel")},
   };
+  std::list<drive::TemporaryFolder> folders;
+  const auto check = [&](const auto& page) {
+    const std::string there = fmt::format("{} {}", page.thumb.x, page.thumb.y);
+    const auto shown = [&] {
+      return std::ranges::any_of(drive::ListControls(), [&](const drive::ControlReport& control) {
+        return control.reachable && control.rect.Contains(page.thumb) &&
+               std::ranges::any_of(page.buttons, [&](const std::string& path) { return control.path.ends_with(path); });
+      });
+    };
+    // Each time on a new install, as the merges change the record.
+    const auto afresh = [&] {
+      options.dataFolder = folders.emplace_back().Path();
+      Restart();
+      page.open();
+    };
+    afresh();
+    ASSERT_FALSE(shown());
+    Do("down " + there);
+    ASSERT_TRUE(driver->WaitUntil(shown, 2)) << "its button has not come";
+    Wait(0.3);
+    Do("up");
+    Wait(0.5);
+    EXPECT_FALSE(page.answered()) << "the press began before its button was shown";
+
+    afresh();
+    ASSERT_TRUE(driver->WaitUntil(shown, 2)) << "its button has not come";
+    Do("tap " + there);
+    Wait(0.5);
+    EXPECT_TRUE(page.answered()) << "tapped as soon as its button was shown";
+  };
   for (const auto& page : pages) {
     SCOPED_TRACE(page.name);
-    if (&page != pages) Restart();
-    page.open();
-    const std::string there = fmt::format("{} {}", page.thumb.x, page.thumb.y);
-    Do("move " + there);
-    Wait(0.1);
-    Do("up");
-    Do("tap " + there);
-    Do("down " + there);
-    Wait(1.2);
-    Do("up");
-    Wait(0.5);
-    EXPECT_FALSE(page.answered());
-
-    const std::vector<drive::ControlReport> controls = drive::ListControls();
-    const auto button = std::ranges::find_if(controls, [&](const drive::ControlReport& control) {
-      return std::ranges::any_of(page.buttons, [&](const std::string& path) { return control.path.ends_with(path); });
-    });
-    if (button == controls.end()) {
-      ADD_FAILURE() << "its button has gone";
-      continue;
-    }
-    EXPECT_TRUE(button->reachable && button->rect.Contains(page.thumb)) << engine::ToJson(button->rect);
-    Do("tap " + there);
-    Wait(0.5);
-    EXPECT_TRUE(page.answered());
+    check(page);
   }
+  Stop();  // Before the folders go.
 }
 
 TEST_F(RunTest, TheBossStopsTheWalkUntilAnsweredAndHisFallOpensTheNextBuilding) {

@@ -15,6 +15,21 @@ namespace {
 /// A layout that resizes itself or its children unsettles its neighbours; this bounds how deep that goes in one frame.
 constexpr int kMostLayoutPasses = 4;
 
+/// A panel that is hidden by flattening it is as good as gone.
+bool IsFlat(const Transform& transform) { return transform.LocalScale().x == 0 || transform.LocalScale().y == 0; }
+
+/// Lets each enabled widget of the object change the appearance, in order, and hands each graphic among them to `take`.
+template <class TakeGraphic>
+void ApplyWidgets(const SceneObject& object, Appearance& appearance, TakeGraphic take) {
+  for (const auto& component : object.Components()) {
+    const Behaviour* behaviour = component->AsBehaviour();
+    Widget* widget = behaviour && behaviour->IsActiveAndEnabled() ? dynamic_cast<Widget*>(component.get()) : nullptr;
+    if (!widget) continue;
+    widget->Affect(appearance);
+    if (Graphic* graphic = widget->AsGraphic()) take(*graphic);
+  }
+}
+
 }  // namespace
 
 bool ShownGraphic::Takes(Vec2 point) const {
@@ -30,6 +45,25 @@ Ref<SceneObject> TopmostAt(std::span<const ShownGraphic> graphics, Vec2 point) {
     if (entry->Takes(point)) return entry->graphic->Owner();
   }
   return {};
+}
+
+std::optional<Appearance> AppearanceOf(const Transform& transform) {
+  if (!transform.Owner().ActiveInHierarchy()) return std::nullopt;
+  // The walk starts at the outermost enabled canvas, as `CanvasSystem::CollectGraphics` does.
+  std::vector<const Transform*> path;
+  std::size_t root = 0;
+  for (const Transform* at = &transform; at; at = at->Parent()) {
+    path.push_back(at);
+    const Ref<Canvas> canvas = at->Owner().GetComponent<Canvas>();
+    if (canvas && canvas->IsActiveAndEnabled()) root = path.size();
+  }
+  if (root == 0) return std::nullopt;
+  Appearance appearance;
+  for (std::size_t i = root; i-- > 0;) {
+    if (IsFlat(*path[i])) return std::nullopt;
+    ApplyWidgets(path[i]->Owner(), appearance, [](Graphic&) {});
+  }
+  return appearance;
 }
 
 CanvasSystem::CanvasSystem() {
@@ -68,6 +102,7 @@ void CanvasSystem::OnLayout() {
     changed = false;
     for (const Ref<LayoutGroup>& layout : _layouts) changed |= layout->RebuildIfChanged();
   }
+  _router.Watch();
 }
 
 void CanvasSystem::FitCanvases() {
@@ -75,18 +110,12 @@ void CanvasSystem::FitCanvases() {
 }
 
 void CanvasSystem::Collect(const Transform& transform, const Canvas& canvas, Appearance appearance) {
-  // A panel that is hidden by flattening it is as good as gone.
-  if (transform.LocalScale().x == 0 || transform.LocalScale().y == 0) return;
+  if (IsFlat(transform)) return;
 
   const std::size_t first = _shown.size();
-  for (const auto& component : transform.Owner().Components()) {
-    const Behaviour* behaviour = component->AsBehaviour();
-    Widget* widget = behaviour && behaviour->IsActiveAndEnabled() ? dynamic_cast<Widget*>(component.get()) : nullptr;
-    if (!widget) continue;
-    widget->Affect(appearance);
-    if (Graphic* graphic = widget->AsGraphic())
-      _shown.push_back({graphic, &canvas, {}, static_cast<int>(_shown.size())});
-  }
+  ApplyWidgets(transform.Owner(), appearance, [&](Graphic& graphic) {
+    _shown.push_back({&graphic, &canvas, {}, static_cast<int>(_shown.size())});
+  });
   for (std::size_t i = first; i < _shown.size(); ++i) _shown[i].appearance = appearance;
 
   for (const Transform* child : transform.Children()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -26,6 +27,10 @@ struct ShownGraphic {
 
 /// The object of the last graphic that takes a touch at `point`, if any.
 Ref<SceneObject> TopmostAt(std::span<const ShownGraphic> graphics, Vec2 point);
+
+/// How an object of an enabled canvas is shown now, as the walk of the trees would find it; empty when it is not on
+/// show at all: inactive, flattened, or outside any canvas.
+std::optional<Appearance> AppearanceOf(const Transform& transform);
 
 /// Knows the enabled canvases and layouts. In a frame that is neither drawn nor touched, all it does is see whether the
 /// screen or a layout has changed.

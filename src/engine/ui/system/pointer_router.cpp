@@ -1,9 +1,13 @@
 #include "engine/ui/system/pointer_router.h"
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/base/log.h"
+#include "engine/ui/control.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/system/canvas_system.h"
 
 namespace engine {
 namespace {
@@ -37,6 +41,23 @@ void Send(Ref<SceneObject> target, void (Handler::*method)(const PointerEvent&),
   }
 }
 
+/// Fainter than this, a person would not see what a finger is on: a control waiting out its entrance, say.
+constexpr float kLeastSeenAlpha = 0.5f;
+
+bool IsInSight(const SceneObject& object) {
+  const std::optional<Appearance> appearance = AppearanceOf(object.GetTransform());
+  return appearance && appearance->touchable && appearance->tint.a >= kLeastSeenAlpha;
+}
+
+/// Whether the press that `target` holds, or would take, may become a click.
+bool IsShownTarget(const Ref<SceneObject>& target) {
+  if (!target || PointerRouter::FindPressTarget(target) != target || !IsInSight(*target)) return false;
+  return std::ranges::none_of(target->Components(), [](const auto& component) {
+    const auto* control = dynamic_cast<const Control*>(component.get());
+    return control && !control->Interactable();
+  });
+}
+
 float DragThreshold() {
   const Ref<EventSystem> settings = EventSystem::Current();
   return static_cast<float>(settings ? settings->DragThreshold() : EventSystem::kDefaultDragThreshold);
@@ -50,12 +71,17 @@ Ref<SceneObject> PointerRouter::FindPressTarget(const Ref<SceneObject>& hit) {
 
 Ref<SceneObject> PointerRouter::FindDragTarget(const Ref<SceneObject>& hit) { return FindTarget<DragHandler>(hit); }
 
+Ref<SceneObject> PointerRouter::FindShownPressTarget(const Ref<SceneObject>& hit) {
+  Ref<SceneObject> target = FindPressTarget(hit);
+  return target && IsInSight(*hit) && IsShownTarget(target) ? target : nullptr;
+}
+
 bool PointerRouter::Covers(Vec2 position) { return static_cast<bool>(EventSystem::Hit(position)); }
 
 void PointerRouter::OnFingerDown(const Finger& finger) {
   if (_fingerId) return;
   const Ref<SceneObject> hit = EventSystem::Hit(finger.position);
-  _pressTarget = FindPressTarget(hit);
+  _pressTarget = FindShownPressTarget(hit);
   _dragTarget = FindDragTarget(hit);
   if (!_pressTarget && !_dragTarget) return;
 
@@ -86,6 +112,11 @@ void PointerRouter::OnFingerUp(const Finger& finger) {
   Send(_pressTarget, &PressHandler::OnRelease, _event, Reach::All);
   if (clicked) Send(_pressTarget, &ClickHandler::OnPointerClick, _event);
   if (_event.dragging) Send(_dragTarget, &DragHandler::OnEndDrag, _event, Reach::All);
+}
+
+void PointerRouter::Watch() {
+  if (_pressTarget && !IsShownTarget(_pressTarget))
+    Send(std::exchange(_pressTarget, {}), &PressHandler::OnRelease, _event, Reach::All);
 }
 
 void PointerRouter::Follow(const Finger& finger) {
