@@ -123,6 +123,7 @@ TEST_F(ScreensTest, ATrialThatAnotherSaveMetEndsWhenTheGameIsQuitInTheRun) {
   Swipe(1);
   Tap("Unlock");
   EXPECT_EQ(OnDisk().curWeapon, 15);
+  Wait(0.2);  // The random outfit rolls the carousel, its buttons held, until it stops on one.
   Tap("Panel/Close");
   Tap("Home/Start");
   Wait(2);
