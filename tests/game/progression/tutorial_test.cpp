@@ -9,10 +9,15 @@
 #include "engine/storage/file_store.h"
 #include "framework/data/store/data_save.h"
 #include "game/level/flow/game_flow.h"
+#include "game/level/flow/my_game_controller.h"
+#include "game/level/run_types.h"
 #include "game/progression/merge/compound_controller.h"
+#include "game/progression/progression_types.h"
 #include "game/progression/record/game_data_manager.h"
+#include "game/progression/record/save_format.h"
 #include "game/progression/tutorial/collectible_guide.h"
 #include "game/progression/tutorial/guide_manager.h"
+#include "support/engine_test.h"
 #include "support/home_test.h"
 
 namespace {
@@ -240,6 +245,42 @@ TEST_F(TutorialTest, TheDirectSettersSaveTheirStepsAndReportWithPlainEvents) {
   for (int event = 3; event <= 6; ++event) {
     for (const char* moment : {"0", "1"})
       EXPECT_EQ(HostCalls(fmt::format(R"(("P_{}", "{}"))", event, moment)), 1) << event;
+  }
+}
+
+/// The home panel and the controller that loads the record, in a scene of their own, so that either may wake first.
+class StepAtWakeTest : public EngineTest {
+ protected:
+  void Configure(engine::EngineSetup& setup) override {
+    game::AddRunTypes(setup.types);
+    game::AddProgressionTypes(setup.types);
+  }
+
+  engine::Ref<engine::SceneObject> SpawnHomePanel() {
+    return Spawn(R"(
+MainPanel: {btnStart: Start, obj_cg: Strip, obj_pause: Pause, obj_qd: Start, obj_store: Side, obj_double: Boost,
+            obj_money: Gold, obj_key: Keys}
+children: {Start: {rect: {}, Button: {}}, Strip: {}, Pause: {}, Side: {}, Boost: {}, Gold: {}, Keys: {}}
+)");
+  }
+};
+
+TEST_F(StepAtWakeTest, TheHomePanelShowsTheStepThatTheRecordLeavesWhicheverWakesFirst) {
+  // Preferences without a step, beside a record that has gone further than the tutorial can take a player.
+  for (const bool panelFirst : {true, false}) {
+    Restart();
+    engine::FileStore::Replace(GameDataManager::SaveFileName,
+                               SaveFormat::Encode({std::nullopt, PlayerData{.curWeapon = 9, .hightWeapon = 9}}));
+    Corvana::Services::CustomUserData::DataSave::Set("Guide", 0);
+    engine::Ref<engine::SceneObject> panel;
+    if (panelFirst) panel = SpawnHomePanel();
+    Make<Ostrel::MyGameController>("Game");
+    if (!panelFirst) panel = SpawnHomePanel();
+
+    EXPECT_EQ(SavedGuideState(), END) << panelFirst;
+    EXPECT_EQ(GameDataManager::Instance()->GetHightLevel(), 9) << panelFirst;
+    for (const char* widget : {"Pause", "Start", "Side", "Gold"})
+      EXPECT_TRUE(panel->GetTransform().Find(widget)->Owner().ActiveSelf()) << widget << " " << panelFirst;
   }
 }
 

@@ -98,7 +98,7 @@ void GuidePanel::Describe(engine::TypeBuilder<GuidePanel>& type) {
 }
 
 void GuidePanel::OnWake() {
-  _state = SavedGuideState();
+  _state = LoadRecordAndFitGuideState();
   // The step and the grid are saved apart. Should the grid have been lost, nothing else would earn gold yet.
   if ((_state == THREE || _state == FOUR) && CompoundController::Instance()->TileCount() == 0) GiveFirstWeapon();
   switch (_state) {
