@@ -130,7 +130,7 @@ TEST_P(LayoutTest, EveryStepOfTheTutorialFits) {
       {"merge", Taps({"Buy/ForGold"}), {}},
       {"first new weapon", [&] { Merge(2, 1); }, {"Upgrade/Panel/Continue"}},
       {"boost", Taps({"Continue", "Buy/ForGold"}), {"Board/Boost"}},
-      {"gear", resume({.step = GUIDE_STATE::FOUR, .highest = 4, .tiles = {4}}), {"GearButton"}},
+      {"gear", resume({.step = GUIDE_STATE::THREE, .highest = 4, .tiles = {4}}), {"GearButton"}},
       {"swipe", Taps({"GearButton"}), {}},
       {"start", resume({.step = GUIDE_STATE::FIVE, .highest = 4, .tiles = {4}}), {"Home/Start"}},
       {"hold", Taps({"Home/Start"}), {}},

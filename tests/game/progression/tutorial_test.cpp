@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "drive/home_bot.h"
+#include "drive/interface_report.h"
 #include "drive/touch.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
@@ -62,33 +66,82 @@ TEST_F(TutorialTest, ANewPlayerGoesFromTheLoadingScreenToTheEndOfTheFirstFloor) 
   }
 }
 
-TEST_F(TutorialTest, ARestartAtEachStepShowsWhatTheStepShowedAndStillLeadsToTheFirstRun) {
-  // The first visit has adverts, the later ones none, as they were when a player lost the tutorial this way.
-  const std::pair<GUIDE_STATE, const char*> hints[] = {
-      {NONE, "WELCOME, AGENT"},
-      {ONE, "THE ARMOURY"},
-      {TWO, "Buy a second pistol."},
-      {THREE, "Spend a key: for a minute, gold doubles and pairs merge."},
-      {FOUR, "Buy and merge up to level 4"},
-      {FIVE, "You are ready. Take the first floor!"},
-      {SIX, "START"},
-  };
+TEST_F(TutorialTest, ARestartAtEachStepStillLeadsToTheFirstRun) {
   Begin({.step = NONE});
-  for (const auto& [step, hint] : hints) {
+  for (const GUIDE_STATE step : {NONE, ONE, TWO, THREE, FOUR, FIVE, SIX}) {
     ASSERT_TRUE(PlayUntil([step] { return Step() >= step; }));
-    options.adverts = app::AdvertMode::Off;
     Relaunch();
-    EXPECT_EQ(Step(), step);
-    EXPECT_TRUE(Shows(hint)) << static_cast<int>(step);
-    EXPECT_EQ(Shows("Shop"), step >= THREE) << static_cast<int>(step);
-    if (step >= TWO) {
-      EXPECT_TRUE(Shows(fmt::format("x{}", Record().GetKeyCount()))) << static_cast<int>(step);
-    }
+    EXPECT_EQ(Step(), step == THREE ? FOUR : step == SIX ? END : step) << static_cast<int>(step);
   }
-  ASSERT_TRUE(PlayUntil(RunHasStarted));
-  EXPECT_TRUE(Shows("Hold anywhere to walk. You aim and fire by yourself."));
-  Do("play 1");
-  EXPECT_EQ(Step(), END);
+  EXPECT_TRUE(PlayUntil(RunHasStarted));
+}
+
+TEST_F(TutorialTest, ALaunchResumesEachSavedStepWithItsStatisticsAndTheControlsOfItsStep) {
+  struct Row {
+    Saved saved;
+    GUIDE_STATE resumed;
+    std::vector<std::string> reported;  ///< The tutorial's statistics of the launch, in either form.
+    const char* hint;
+    bool counters, side, start, pause;  ///< Gold and keys; Gear, Shop and the boost; the start button; the pause.
+  };
+  const Row rows[] = {
+      {{.step = NONE}, NONE, {R"({"P_1":"0"})"}, "WELCOME, AGENT", false, false, false, false},
+      {{.step = ONE}, ONE, {R"({"P_2":"0"})"}, "THE ARMOURY", false, false, false, false},
+      {{.step = TWO, .tiles = {1}}, TWO, {R"(("P_4", "0"))"}, "Buy a second pistol.", true, false, false, false},
+      // The boost is passed by without its end, and the backpack step goes on as a launch in it would.
+      {{.step = THREE, .highest = 4, .tiles = {4}},
+       FOUR,
+       {R"({"P_5":"0"})"},
+       "Your weapons and outfits are in here.",
+       true,
+       true,
+       false,
+       false},
+      {{.step = FOUR, .highest = 4, .tiles = {4}},
+       FOUR,
+       {},
+       "Your weapons and outfits are in here.",
+       true,
+       true,
+       false,
+       false},
+      {{.step = FIVE, .highest = 4, .tiles = {4}},
+       FIVE,
+       {},
+       "You are ready. Take the first floor!",
+       true,
+       true,
+       true,
+       false},
+      // The first floor had begun: the tutorial counts as passed, without the end of that step.
+      {{.step = SIX, .highest = 4, .tiles = {4}}, END, {}, nullptr, true, true, true, true},
+      {{.step = END, .highest = 4, .tiles = {4}}, END, {}, nullptr, true, true, true, true},
+  };
+  const auto shown = [](std::string_view control) {
+    return std::ranges::any_of(drive::ListControls(), [&](const auto& seen) { return seen.path.ends_with(control); });
+  };
+  for (const Row& row : rows) {
+    Begin(row.saved);
+    const int saved = static_cast<int>(row.saved.step);
+    EXPECT_EQ(Step(), row.resumed) << saved;
+    for (int event = 1; event <= 7; ++event) {
+      for (const char* moment : {"0", "1"}) {
+        for (const std::string& text :
+             {fmt::format(R"({{"P_{}":"{}"}})", event, moment), fmt::format(R"(("P_{}", "{}"))", event, moment)}) {
+          EXPECT_EQ(HostCalls(text), std::ranges::count(row.reported, text)) << saved << " " << text;
+        }
+      }
+    }
+    if (row.hint) {
+      EXPECT_TRUE(Shows(row.hint)) << saved;
+    }
+    EXPECT_EQ(Shows("x1"), row.counters) << saved;
+    EXPECT_EQ(shown("ShopButton") && shown("GearButton") && shown("Board/Boost"), row.side) << saved;
+    EXPECT_EQ(shown("ShopButton") || shown("GearButton") || shown("Board/Boost"), row.side) << saved;
+    EXPECT_EQ(shown("Home/Start"), row.start) << saved;
+    EXPECT_EQ(shown("PauseButton"), row.pause) << saved;
+    driver->Pause(60);
+  }
 }
 
 TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialWhereTheRecordShowsThePlayerWas) {
@@ -99,8 +152,8 @@ TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialWhereTheRecordShowsThePl
   };
   const Case cases[] = {
       {{.highest = 10, .tiles = {10, 9, 7, 5, 4, 3, 6}, .keys = 29, .gold = "50k"}, END, nullptr},
-      // The first merge ends the lessons before the boost.
-      {{.highest = 3, .tiles = {3, 2}, .keys = 2}, THREE, "Spend a key: for a minute, gold doubles and pairs merge."},
+      // The first merge ends the lessons before the boost, which a launch passes by.
+      {{.highest = 3, .tiles = {3, 2}, .keys = 2}, FOUR, nullptr},
       {{.highest = 1, .tiles = {1}}, NONE, "WELCOME, AGENT"},
   };
   for (const auto& [record, step, hint] : cases) {
@@ -131,7 +184,7 @@ TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialWhereTheRecordShowsThePl
 
 TEST_F(TutorialTest, AStepSavedAsAnotherKindOfValueIsTakenFromTheRecord) {
   for (const auto& [record, step] : {std::pair<Saved, GUIDE_STATE>{{.step = SIX, .highest = 8, .tiles = {8}}, END},
-                                     {{.step = FOUR, .highest = 3, .tiles = {3}}, THREE}}) {
+                                     {{.step = FOUR, .highest = 3, .tiles = {3}}, FOUR}}) {
     Begin(record);
     Corvana::Services::CustomUserData::DataSave::Set("Guide", std::string("four"));
     Relaunch();
@@ -223,9 +276,6 @@ TEST_F(TutorialTest, ATriggerOnTheFirstFloorRewritesTheWalkingTipAndIsGoneAfterw
   drive::Down(*driver, {270, 480});
   EXPECT_TRUE(driver->WaitUntil([] { return Shows("注意避开敌人的射击区域"); }, 10));
 
-  Relaunch();
-  EXPECT_TRUE(engine::FindObjectOfType<CollectibleGuide>());
-  Do("play 1");
   Relaunch();
   EXPECT_FALSE(engine::FindObjectOfType<CollectibleGuide>());
 }

@@ -105,14 +105,14 @@ void GuidePanel::OnWake() {
     case NONE: return StartGuideZero();
     case ONE: return EnterGuideOne();
     case TWO: return BeginMergeLesson(true);
-    // What the player was last shown in this step, which passes it on when the keys do not pay for a boost.
-    case THREE: return StartGuideDouble();
+    // A launch passes the boost by, unreported as ended, and goes on as a launch in the backpack step does.
+    case THREE: EnterGuideFour(); [[fallthrough]];
     case FOUR:
       if (CompoundController::Instance()->IsReadyForBackpackLesson()) StartGuidPacksack();
       return;
     case FIVE: return StartGuidPlay();
-    // The game page shows the walking tips again.
-    case SIX: return;
+    // A launch after the first floor had begun counts the tutorial as passed, unreported as ended.
+    case SIX: return EndGuid();
     case END: return;
   }
 }
