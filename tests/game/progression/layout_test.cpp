@@ -131,7 +131,7 @@ TEST_P(LayoutTest, EveryStepOfTheTutorialFits) {
       {"first new weapon", [&] { Merge(2, 1); }, {"Upgrade/Panel/Continue"}},
       {"boost", Taps({"Continue", "Buy/ForGold"}), {"Board/Boost"}},
       {"gear", resume({.step = GUIDE_STATE::THREE, .highest = 4, .tiles = {4}}), {"GearButton"}},
-      {"swipe", Taps({"GearButton"}), {}},
+      {"swipe", Taps({"GearButton"}), {"Backpack/Panel/Close"}},
       {"start", resume({.step = GUIDE_STATE::FIVE, .highest = 4, .tiles = {4}}), {"Home/Start"}},
       {"hold", Taps({"Home/Start"}), {}},
       {"release", [&] { HoldFor(0.5); }, {}},

@@ -15,10 +15,12 @@
 #include "game/level/flow/game_flow.h"
 #include "game/level/flow/my_game_controller.h"
 #include "game/level/run_types.h"
+#include "game/progression/backpack/sub_packsack_panel.h"
 #include "game/progression/merge/compound_controller.h"
 #include "game/progression/progression_types.h"
 #include "game/progression/record/game_data_manager.h"
 #include "game/progression/record/save_format.h"
+#include "game/progression/screens/ui_manager.h"
 #include "game/progression/tutorial/collectible_guide.h"
 #include "game/progression/tutorial/guide_manager.h"
 #include "support/engine_test.h"
@@ -251,6 +253,24 @@ TEST_F(TutorialTest, TheBackpackHintClosesTheShopThatWouldCoverIt) {
   Wait(2.2);
   Tap("Upgrade/Panel/Continue");
   EXPECT_TRUE(CanTap("GearButton"));
+}
+
+TEST_F(TutorialTest, TheBackpackCanBeClosedBeforeItIsSwipedAndItsHintThenComesBack) {
+  Begin({.step = FOUR, .highest = 4, .tiles = {4}});
+  Tap("GearButton");
+  EXPECT_FALSE(CanTap("Buy/ForGold"));
+  Tap("Backpack/Panel/Close");
+  EXPECT_FALSE(UIManager::Instance()->pcaksackPanel->Owner().ActiveSelf());
+  EXPECT_EQ(Step(), FOUR);
+  EXPECT_TRUE(Shows("Your weapons and outfits are in here."));
+  EXPECT_FALSE(CanTap("Buy/ForGold") || CanTap("Backpack/Panel/Close"));
+
+  Tap("GearButton");
+  const engine::Vec2 carousel = At("Backpack/Panel/Weapons");
+  drive::Drag(*driver, carousel, carousel - engine::Vec2(90, 0));
+  EXPECT_EQ(Step(), FIVE);
+  Tap("Backpack/Panel/Close");
+  EXPECT_TRUE(CanTap("Home/Start"));
 }
 
 TEST_F(TutorialTest, TheLastSourceOfGoldCannotBeSoldBeforeTheStartButtonShows) {

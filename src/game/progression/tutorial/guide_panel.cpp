@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/level/elevator/endgame_continue.h"
 #include "game/level/elevator/floor_transition_controller.h"
@@ -88,6 +89,7 @@ void GuidePanel::Describe(engine::TypeBuilder<GuidePanel>& type) {
       .Operation("EndGuideZero", &GuidePanel::EndGuideZero)
       .Operation("EndGuideOne", &GuidePanel::EndGuideOne)
       .Operation("EnterPackSack", &GuidePanel::EnterPackSack)
+      .Operation("LeavePackSack", &GuidePanel::LeavePackSack)
       .Operation("StartGuidPlay", &GuidePanel::StartGuidPlay)
       .Operation("EndGuid", &GuidePanel::EndGuid)
       .Operation("StartGuideTwo", &GuidePanel::StartGuideTwo)
@@ -254,7 +256,14 @@ void GuidePanel::EnterPackSack() {
   Hide(guid5, guidPacksackFinger);
   Unmask();
   Show(guidSlideFinger);
-  Mask({guidSlide});
+  // The backpack may be closed before it is swiped; `LeavePackSack` then points at its button again.
+  Mask({guidSlide, UIManager::Instance()->pcaksackPanel->btnClose->GetTransform().AsRect()});
+}
+
+void GuidePanel::LeavePackSack() {
+  if (_state != FOUR) return;
+  Hide(guidSlideFinger);
+  StartGuidPacksack();
 }
 
 void GuidePanel::StartGuidPlay() {
