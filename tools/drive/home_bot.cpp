@@ -57,16 +57,24 @@ bool Merge(Driver& driver) {
   return false;
 }
 
-bool FollowMask(Driver& driver) {
+bool IsMaskShowing() {
   // Asking for the shared mask would make one.
   const auto mask = engine::FindObjectOfType<GuideManager>();
-  if (!mask || !mask->isShowing()) return false;
+  return mask && mask->isShowing();
+}
+
+/// The backpack under the mask asks for a swipe, though it could also be closed.
+bool SwipeBackpack(Driver& driver) {
   const auto hub = UIManager::Instance();
-  if (hub->pcaksackPanel->Owner().ActiveSelf()) {
-    const engine::Vec2 carousel = PointOf(*hub->guidPanel->guidSlide);
-    Drag(driver, carousel, carousel - engine::Vec2(kSwipePixels, 0));
-    return true;
-  }
+  if (!IsMaskShowing() || !hub->pcaksackPanel->Owner().ActiveSelf()) return false;
+  const engine::Vec2 carousel = PointOf(*hub->guidPanel->guidSlide);
+  Drag(driver, carousel, carousel - engine::Vec2(kSwipePixels, 0));
+  return true;
+}
+
+bool FollowMask(Driver& driver) {
+  if (!IsMaskShowing()) return false;
+  const auto hub = UIManager::Instance();
   for (const char* control : {"Buy/ForGold", "Board/Boost", "Side/GearButton", "Home/Start"}) {
     if (TapControl(driver, control)) {
       if (hub->guidPanel->State() == GUIDE_STATE::TWO) Merge(driver);
@@ -102,7 +110,7 @@ bool Buy(Driver& driver) {
 }
 
 void Act(Driver& driver) {
-  if (Dismiss(driver) || FollowMask(driver) || Merge(driver)) return;
+  if (SwipeBackpack(driver) || Dismiss(driver) || FollowMask(driver) || Merge(driver)) return;
   int& purchases = engine::Global<Visit>().purchases;
   const bool canStart = UIManager::Instance()->guidPanel->State() >= GUIDE_STATE::FIVE;
   if ((!canStart || purchases < kPurchasesPerVisit) && Buy(driver)) {

@@ -1,18 +1,29 @@
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "drive/home_bot.h"
+#include "drive/interface_report.h"
 #include "drive/touch.h"
 #include "engine/runtime/time.h"
 #include "engine/scene/scene_object.h"
 #include "engine/storage/file_store.h"
 #include "framework/data/store/data_save.h"
 #include "game/level/flow/game_flow.h"
+#include "game/level/flow/my_game_controller.h"
+#include "game/level/run_types.h"
+#include "game/progression/backpack/sub_packsack_panel.h"
 #include "game/progression/merge/compound_controller.h"
+#include "game/progression/progression_types.h"
 #include "game/progression/record/game_data_manager.h"
+#include "game/progression/record/save_format.h"
+#include "game/progression/screens/ui_manager.h"
 #include "game/progression/tutorial/collectible_guide.h"
 #include "game/progression/tutorial/guide_manager.h"
+#include "support/engine_test.h"
 #include "support/home_test.h"
 
 namespace {
@@ -57,33 +68,82 @@ TEST_F(TutorialTest, ANewPlayerGoesFromTheLoadingScreenToTheEndOfTheFirstFloor) 
   }
 }
 
-TEST_F(TutorialTest, ARestartAtEachStepShowsWhatTheStepShowedAndStillLeadsToTheFirstRun) {
-  // The first visit has adverts, the later ones none, as they were when a player lost the tutorial this way.
-  const std::pair<GUIDE_STATE, const char*> hints[] = {
-      {NONE, "WELCOME, AGENT"},
-      {ONE, "THE ARMOURY"},
-      {TWO, "Buy a second pistol."},
-      {THREE, "Spend a key: for a minute, gold doubles and pairs merge."},
-      {FOUR, "Buy and merge up to level 4"},
-      {FIVE, "You are ready. Take the first floor!"},
-      {SIX, "START"},
-  };
+TEST_F(TutorialTest, ARestartAtEachStepStillLeadsToTheFirstRun) {
   Begin({.step = NONE});
-  for (const auto& [step, hint] : hints) {
+  for (const GUIDE_STATE step : {NONE, ONE, TWO, THREE, FOUR, FIVE, SIX}) {
     ASSERT_TRUE(PlayUntil([step] { return Step() >= step; }));
-    options.adverts = app::AdvertMode::Off;
     Relaunch();
-    EXPECT_EQ(Step(), step);
-    EXPECT_TRUE(Shows(hint)) << static_cast<int>(step);
-    EXPECT_EQ(Shows("Shop"), step >= THREE) << static_cast<int>(step);
-    if (step >= TWO) {
-      EXPECT_TRUE(Shows(fmt::format("x{}", Record().GetKeyCount()))) << static_cast<int>(step);
-    }
+    EXPECT_EQ(Step(), step == THREE ? FOUR : step == SIX ? END : step) << static_cast<int>(step);
   }
-  ASSERT_TRUE(PlayUntil(RunHasStarted));
-  EXPECT_TRUE(Shows("Hold anywhere to walk. You aim and fire by yourself."));
-  Do("play 1");
-  EXPECT_EQ(Step(), END);
+  EXPECT_TRUE(PlayUntil(RunHasStarted));
+}
+
+TEST_F(TutorialTest, ALaunchResumesEachSavedStepWithItsStatisticsAndTheControlsOfItsStep) {
+  struct Row {
+    Saved saved;
+    GUIDE_STATE resumed;
+    std::vector<std::string> reported;  ///< The tutorial's statistics of the launch, in either form.
+    const char* hint;
+    bool counters, side, start, pause;  ///< Gold and keys; Gear, Shop and the boost; the start button; the pause.
+  };
+  const Row rows[] = {
+      {{.step = NONE}, NONE, {R"({"P_1":"0"})"}, "WELCOME, AGENT", false, false, false, false},
+      {{.step = ONE}, ONE, {R"({"P_2":"0"})"}, "THE ARMOURY", false, false, false, false},
+      {{.step = TWO, .tiles = {1}}, TWO, {R"(("P_4", "0"))"}, "Buy a second pistol.", true, false, false, false},
+      // The boost is passed by without its end, and the backpack step goes on as a launch in it would.
+      {{.step = THREE, .highest = 4, .tiles = {4}},
+       FOUR,
+       {R"({"P_5":"0"})"},
+       "Your weapons and outfits are in here.",
+       true,
+       true,
+       false,
+       false},
+      {{.step = FOUR, .highest = 4, .tiles = {4}},
+       FOUR,
+       {},
+       "Your weapons and outfits are in here.",
+       true,
+       true,
+       false,
+       false},
+      {{.step = FIVE, .highest = 4, .tiles = {4}},
+       FIVE,
+       {},
+       "You are ready. Take the first floor!",
+       true,
+       true,
+       true,
+       false},
+      // The first floor had begun: the tutorial counts as passed, without the end of that step.
+      {{.step = SIX, .highest = 4, .tiles = {4}}, END, {}, nullptr, true, true, true, true},
+      {{.step = END, .highest = 4, .tiles = {4}}, END, {}, nullptr, true, true, true, true},
+  };
+  const auto shown = [](std::string_view control) {
+    return std::ranges::any_of(drive::ListControls(), [&](const auto& seen) { return seen.path.ends_with(control); });
+  };
+  for (const Row& row : rows) {
+    Begin(row.saved);
+    const int saved = static_cast<int>(row.saved.step);
+    EXPECT_EQ(Step(), row.resumed) << saved;
+    for (int event = 1; event <= 7; ++event) {
+      for (const char* moment : {"0", "1"}) {
+        for (const std::string& text :
+             {fmt::format(R"({{"P_{}":"{}"}})", event, moment), fmt::format(R"(("P_{}", "{}"))", event, moment)}) {
+          EXPECT_EQ(HostCalls(text), std::ranges::count(row.reported, text)) << saved << " " << text;
+        }
+      }
+    }
+    if (row.hint) {
+      EXPECT_TRUE(Shows(row.hint)) << saved;
+    }
+    EXPECT_EQ(Shows("x1"), row.counters) << saved;
+    EXPECT_EQ(shown("ShopButton") && shown("GearButton") && shown("Board/Boost"), row.side) << saved;
+    EXPECT_EQ(shown("ShopButton") || shown("GearButton") || shown("Board/Boost"), row.side) << saved;
+    EXPECT_EQ(shown("Home/Start"), row.start) << saved;
+    EXPECT_EQ(shown("PauseButton"), row.pause) << saved;
+    driver->Pause(60);
+  }
 }
 
 TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialWhereTheRecordShowsThePlayerWas) {
@@ -94,8 +154,8 @@ TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialWhereTheRecordShowsThePl
   };
   const Case cases[] = {
       {{.highest = 10, .tiles = {10, 9, 7, 5, 4, 3, 6}, .keys = 29, .gold = "50k"}, END, nullptr},
-      // The first merge ends the lessons before the boost.
-      {{.highest = 3, .tiles = {3, 2}, .keys = 2}, THREE, "Spend a key: for a minute, gold doubles and pairs merge."},
+      // The first merge ends the lessons before the boost, which a launch passes by.
+      {{.highest = 3, .tiles = {3, 2}, .keys = 2}, FOUR, nullptr},
       {{.highest = 1, .tiles = {1}}, NONE, "WELCOME, AGENT"},
   };
   for (const auto& [record, step, hint] : cases) {
@@ -126,7 +186,7 @@ TEST_F(TutorialTest, PreferencesSetAsideLeaveTheTutorialWhereTheRecordShowsThePl
 
 TEST_F(TutorialTest, AStepSavedAsAnotherKindOfValueIsTakenFromTheRecord) {
   for (const auto& [record, step] : {std::pair<Saved, GUIDE_STATE>{{.step = SIX, .highest = 8, .tiles = {8}}, END},
-                                     {{.step = FOUR, .highest = 3, .tiles = {3}}, THREE}}) {
+                                     {{.step = FOUR, .highest = 3, .tiles = {3}}, FOUR}}) {
     Begin(record);
     Corvana::Services::CustomUserData::DataSave::Set("Guide", std::string("four"));
     Relaunch();
@@ -195,6 +255,24 @@ TEST_F(TutorialTest, TheBackpackHintClosesTheShopThatWouldCoverIt) {
   EXPECT_TRUE(CanTap("GearButton"));
 }
 
+TEST_F(TutorialTest, TheBackpackCanBeClosedBeforeItIsSwipedAndItsHintThenComesBack) {
+  Begin({.step = FOUR, .highest = 4, .tiles = {4}});
+  Tap("GearButton");
+  EXPECT_FALSE(CanTap("Buy/ForGold"));
+  Tap("Backpack/Panel/Close");
+  EXPECT_FALSE(UIManager::Instance()->pcaksackPanel->Owner().ActiveSelf());
+  EXPECT_EQ(Step(), FOUR);
+  EXPECT_TRUE(Shows("Your weapons and outfits are in here."));
+  EXPECT_FALSE(CanTap("Buy/ForGold") || CanTap("Backpack/Panel/Close"));
+
+  Tap("GearButton");
+  const engine::Vec2 carousel = At("Backpack/Panel/Weapons");
+  drive::Drag(*driver, carousel, carousel - engine::Vec2(90, 0));
+  EXPECT_EQ(Step(), FIVE);
+  Tap("Backpack/Panel/Close");
+  EXPECT_TRUE(CanTap("Home/Start"));
+}
+
 TEST_F(TutorialTest, TheLastSourceOfGoldCannotBeSoldBeforeTheStartButtonShows) {
   Begin({.step = FOUR, .highest = 2, .tiles = {1, 2}});
   for (const int slot : {1, 2}) DragTile(slot, At("DropZones/Bin"));
@@ -219,9 +297,6 @@ TEST_F(TutorialTest, ATriggerOnTheFirstFloorRewritesTheWalkingTipAndIsGoneAfterw
   EXPECT_TRUE(driver->WaitUntil([] { return Shows("注意避开敌人的射击区域"); }, 10));
 
   Relaunch();
-  EXPECT_TRUE(engine::FindObjectOfType<CollectibleGuide>());
-  Do("play 1");
-  Relaunch();
   EXPECT_FALSE(engine::FindObjectOfType<CollectibleGuide>());
 }
 
@@ -240,6 +315,42 @@ TEST_F(TutorialTest, TheDirectSettersSaveTheirStepsAndReportWithPlainEvents) {
   for (int event = 3; event <= 6; ++event) {
     for (const char* moment : {"0", "1"})
       EXPECT_EQ(HostCalls(fmt::format(R"(("P_{}", "{}"))", event, moment)), 1) << event;
+  }
+}
+
+/// The home panel and the controller that loads the record, in a scene of their own, so that either may wake first.
+class StepAtWakeTest : public EngineTest {
+ protected:
+  void Configure(engine::EngineSetup& setup) override {
+    game::AddRunTypes(setup.types);
+    game::AddProgressionTypes(setup.types);
+  }
+
+  engine::Ref<engine::SceneObject> SpawnHomePanel() {
+    return Spawn(R"(
+MainPanel: {btnStart: Start, obj_cg: Strip, obj_pause: Pause, obj_qd: Start, obj_store: Side, obj_double: Boost,
+            obj_money: Gold, obj_key: Keys}
+children: {Start: {rect: {}, Button: {}}, Strip: {}, Pause: {}, Side: {}, Boost: {}, Gold: {}, Keys: {}}
+)");
+  }
+};
+
+TEST_F(StepAtWakeTest, TheHomePanelShowsTheStepThatTheRecordLeavesWhicheverWakesFirst) {
+  // Preferences without a step, beside a record that has gone further than the tutorial can take a player.
+  for (const bool panelFirst : {true, false}) {
+    Restart();
+    engine::FileStore::Replace(GameDataManager::SaveFileName,
+                               SaveFormat::Encode({std::nullopt, PlayerData{.curWeapon = 9, .hightWeapon = 9}}));
+    Corvana::Services::CustomUserData::DataSave::Set("Guide", 0);
+    engine::Ref<engine::SceneObject> panel;
+    if (panelFirst) panel = SpawnHomePanel();
+    Make<Ostrel::MyGameController>("Game");
+    if (!panelFirst) panel = SpawnHomePanel();
+
+    EXPECT_EQ(SavedGuideState(), END) << panelFirst;
+    EXPECT_EQ(GameDataManager::Instance()->GetHightLevel(), 9) << panelFirst;
+    for (const char* widget : {"Pause", "Start", "Side", "Gold"})
+      EXPECT_TRUE(panel->GetTransform().Find(widget)->Owner().ActiveSelf()) << widget << " " << panelFirst;
   }
 }
 

@@ -8,7 +8,6 @@
 #include "game/level/flow/game_flow.h"
 #include "game/level/pages/page_flow_controller.h"
 #include "game/level/utilities/scene_instance.h"
-#include "game/progression/record/game_data_manager.h"
 #include "game/progression/screens/main_panel.h"
 #include "game/progression/screens/ui_manager.h"
 #include "game/progression/tutorial/guide_panel.h"
@@ -40,8 +39,7 @@ void MyGameController::InstantiateSingleton() {
 }
 
 void MyGameController::OnWake() {
-  GameDataManager::Instance()->Init();
-  FitGuideStateToRecord(GameDataManager::Instance()->GetHightLevel());
+  LoadRecordAndFitGuideState();
 
   _advertisingController = engine::FindObjectOfType<AdvertisingController>();
   _analyticsController = engine::FindObjectOfType<AnalyticsController>();

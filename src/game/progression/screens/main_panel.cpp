@@ -22,10 +22,10 @@ void MainPanel::Describe(engine::TypeBuilder<MainPanel>& type) {
 
 void MainPanel::OnWake() {
   btnStart->OnClick.Add(this, &MainPanel::OnClickStart);
-  // Each control comes with the step whose lesson shows it, so that a restart shows what the tutorial had shown.
-  const GUIDE_STATE step = SavedGuideState();
+  const GUIDE_STATE step = LoadRecordAndFitGuideState();
+  // The merge lesson spends gold and shows the counters when it begins, so a launch within it shows them too.
   for (const auto& widget : {obj_key, obj_money}) widget->SetActive(step >= GUIDE_STATE::TWO);
-  for (const auto& widget : {obj_store, obj_double}) widget->SetActive(step > GUIDE_STATE::THREE);
+  for (const auto& widget : {obj_store, obj_double}) widget->SetActive(step > GUIDE_STATE::TWO);
   for (const auto& widget : {obj_cg, obj_qd}) widget->SetActive(step > GUIDE_STATE::FOUR);
   obj_pause->SetActive(step > GUIDE_STATE::SIX);
 }

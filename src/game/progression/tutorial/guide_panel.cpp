@@ -8,6 +8,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/rect_transform.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
 #include "engine/ui/label.h"
 #include "game/level/elevator/endgame_continue.h"
 #include "game/level/elevator/floor_transition_controller.h"
@@ -88,6 +89,7 @@ void GuidePanel::Describe(engine::TypeBuilder<GuidePanel>& type) {
       .Operation("EndGuideZero", &GuidePanel::EndGuideZero)
       .Operation("EndGuideOne", &GuidePanel::EndGuideOne)
       .Operation("EnterPackSack", &GuidePanel::EnterPackSack)
+      .Operation("LeavePackSack", &GuidePanel::LeavePackSack)
       .Operation("StartGuidPlay", &GuidePanel::StartGuidPlay)
       .Operation("EndGuid", &GuidePanel::EndGuid)
       .Operation("StartGuideTwo", &GuidePanel::StartGuideTwo)
@@ -98,21 +100,21 @@ void GuidePanel::Describe(engine::TypeBuilder<GuidePanel>& type) {
 }
 
 void GuidePanel::OnWake() {
-  _state = SavedGuideState();
+  _state = LoadRecordAndFitGuideState();
   // The step and the grid are saved apart. Should the grid have been lost, nothing else would earn gold yet.
   if ((_state == THREE || _state == FOUR) && CompoundController::Instance()->TileCount() == 0) GiveFirstWeapon();
   switch (_state) {
     case NONE: return StartGuideZero();
     case ONE: return EnterGuideOne();
     case TWO: return BeginMergeLesson(true);
-    // What the player was last shown in this step, which passes it on when the keys do not pay for a boost.
-    case THREE: return StartGuideDouble();
+    // A launch passes the boost by, unreported as ended, and goes on as a launch in the backpack step does.
+    case THREE: EnterGuideFour(); [[fallthrough]];
     case FOUR:
       if (CompoundController::Instance()->IsReadyForBackpackLesson()) StartGuidPacksack();
       return;
     case FIVE: return StartGuidPlay();
-    // The game page shows the walking tips again.
-    case SIX: return;
+    // A launch after the first floor had begun counts the tutorial as passed, unreported as ended.
+    case SIX: return EndGuid();
     case END: return;
   }
 }
@@ -254,7 +256,14 @@ void GuidePanel::EnterPackSack() {
   Hide(guid5, guidPacksackFinger);
   Unmask();
   Show(guidSlideFinger);
-  Mask({guidSlide});
+  // The backpack may be closed before it is swiped; `LeavePackSack` then points at its button again.
+  Mask({guidSlide, UIManager::Instance()->pcaksackPanel->btnClose->GetTransform().AsRect()});
+}
+
+void GuidePanel::LeavePackSack() {
+  if (_state != FOUR) return;
+  Hide(guidSlideFinger);
+  StartGuidPacksack();
 }
 
 void GuidePanel::StartGuidPlay() {

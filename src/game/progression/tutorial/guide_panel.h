@@ -57,6 +57,8 @@ class GuidePanel final : public engine::Behaviour {
   void StartGuideDouble();
   void StartGuidPacksack();
   void EnterPackSack();
+  /// For the backpack closed in the backpack step before it was swiped, which leaves that step to do again.
+  void LeavePackSack();
   void StartGuidPlay();
   void StartGuideOne();
   void HideGuidOne();

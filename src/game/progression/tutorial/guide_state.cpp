@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/global.h"
 #include "framework/data/store/data_save.h"
+#include "game/progression/record/game_data_manager.h"
 
 using Corvana::Services::CustomUserData::DataSave;
 
@@ -14,6 +16,11 @@ constexpr char kKey[] = "Guide";
 constexpr int kHighestLevelWithinTutorial = 5;
 /// Only the first merge ends the merge lesson, so a record with this level has been through the steps before it.
 constexpr int kLevelOfTheFirstMerge = 2;
+
+/// The record that has been loaded and checked against the step; a new scene brings a record of its own.
+struct CheckedRecord {
+  engine::Ref<GameDataManager> record;
+};
 
 }  // namespace
 
@@ -36,4 +43,15 @@ void FitGuideStateToRecord(int highestWeaponLevel) {
   } else if (highestWeaponLevel >= kLevelOfTheFirstMerge && step < GUIDE_STATE::THREE) {
     SaveGuideState(GUIDE_STATE::THREE);
   }
+}
+
+GUIDE_STATE LoadRecordAndFitGuideState() {
+  engine::Ref<GameDataManager>& checked = engine::Global<CheckedRecord>().record;
+  const engine::Ref<GameDataManager> record = GameDataManager::Instance();
+  if (checked.Get() != record.Get()) {
+    record->Init();
+    FitGuideStateToRecord(record->GetHightLevel());
+    checked = record;
+  }
+  return SavedGuideState();
 }

@@ -26,6 +26,10 @@ inline bool IsTutorialOver() { return SavedGuideState() == GUIDE_STATE::END; }
 
 /// The step and the record are saved apart, so preferences that were set aside or lost can leave a veteran's record
 /// with a new player's step. Saves the tutorial as passed when the record has gone further than the tutorial can take a
-/// player, and moves it on to the boost lesson when the record has had the merge that ends the lessons before. For the
-/// start, once the record is loaded and before anything reads the step.
+/// player, and moves it on to the boost lesson when the record has had the merge that ends the lessons before.
 void FitGuideStateToRecord(int highestWeaponLevel);
+
+/// The step that the scene starts from. The first call for a scene's record loads that record and fits the saved step
+/// to it, and later calls only read the step; so the controller that loads the record and the panels that read the step
+/// when they wake may wake in any order, and none of them reads a step that the record would change.
+GUIDE_STATE LoadRecordAndFitGuideState();
