@@ -269,6 +269,7 @@ TEST_F(TutorialTest, TheBackpackCanBeClosedBeforeItIsSwipedAndItsHintThenComesBa
   const engine::Vec2 carousel = At("Backpack/Panel/Weapons");
   drive::Drag(*driver, carousel, carousel - engine::Vec2(90, 0));
   EXPECT_EQ(Step(), FIVE);
+  Wait(0.2);  // The carousel holds the panel's buttons until it has snapped to a card.
   Tap("Backpack/Panel/Close");
   EXPECT_TRUE(CanTap("Home/Start"));
 }
