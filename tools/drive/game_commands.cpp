@@ -74,6 +74,8 @@ void PlayFloors(Driver& driver, Arguments& arguments, engine::Node& answer) {
   answer.Set("adverts", report.adverts);
   answer.Set("standStills", report.standStills);
   if (report.standStills > 0) answer.Set("firstStandStill", report.firstStandStill);
+  answer.Set("arrivalWaits", report.arrivalWaits);
+  if (report.arrivalWaits > 0) answer.Set("firstArrivalWait", report.firstArrivalWait);
 }
 
 }  // namespace drive

@@ -47,6 +47,7 @@
 #include "game/level/hazards/explosive_barrel.h"
 #include "game/level/hazards/flame_thrower.h"
 #include "game/level/hazards/laser.h"
+#include "game/level/paths/arrival_mark.h"
 #include "game/level/paths/level_path_display.h"
 #include "game/level/paths/path_follower.h"
 #include "game/level/paths/path_portion.h"
@@ -64,7 +65,7 @@ namespace game {
 
 void AddActorTypes(engine::TypeRegistry& types) {
   using namespace Ostrel;
-  types.Add<LevelPathDisplay, PathFollower, Rovakin::PathPortion, SimplePath, Sweep, TestPathFollower>();
+  types.Add<ArrivalMark, LevelPathDisplay, PathFollower, Rovakin::PathPortion, SimplePath, Sweep, TestPathFollower>();
   types.Add<PersoGameFlow, PersoInput, PersoMover, PlayerAimDisplay, PlayerAnalytics, PlayerAnimator, PlayerDeath,
             PlayerJoystickController, PlayerPathController, PlayerPathFollower, PlayerShooter, playerShowGun,
             PlayerSkinner>();

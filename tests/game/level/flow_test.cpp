@@ -75,7 +75,7 @@ TEST_F(RunTest, TransitionsAnnounceThemselvesRoundTheChangeOfStatusAndUnfittingO
 TEST_F(RunTest, AFloorAndItsKeyAreSavedBeforeItsRewardPanelCloses) {
   BeginAt(1, 4, kEmptyFloor);
   StartRun();
-  WalkUntil([] { return Agent().GetTransform().Position().z > 9.5f; });
+  WalkUntil([] { return Agent().GetTransform().Position().z > 8.8f; });
   const int keys = Keys();
   WalkToElevator();
   Wait(2);

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "drive/bot/play.h"
+#include "drive/bot/stops.h"
 #include "engine/assets/resources.h"
 #include "engine/math/math.h"
 #include "engine/scene/transform.h"
@@ -34,6 +35,34 @@ class StandStillTest : public RunTest, public testing::WithParamInterface<FrameT
   static void Expect(const drive::PlayReport& report, int floors) {
     EXPECT_EQ(report.passed, floors);
     EXPECT_EQ(report.standStills, 0) << "the agent stood with the finger down on " << report.firstStandStill;
+    EXPECT_EQ(report.arrivalWaits, 0) << "the agent was left waiting where he looked arrived, on "
+                                      << report.firstArrivalWait;
+  }
+
+  /// Walks until the agent is `before` short of the room, measured along it.
+  void WalkTo(const engine::Transform& room, float before) {
+    WalkUntil([&] { return room.InverseTransformPoint(Agent().GetTransform().Position()).z >= -before; });
+  }
+
+  /// Creeps on in presses of 0.025 s, a short look after each, until the walk is locked. Wherever the agent's figure
+  /// is drawn over `stop`, the lock must come within the patience of a person who sees him arrived, with no new press.
+  void CreepInto(const engine::SceneObject& stop) {
+    constexpr double kPress = 0.025, kLook = 0.1;
+    constexpr int kMostPresses = 300;
+    const auto locked = [] { return IsWalkLocked(); };
+    const auto arrived = [&] { return IsWalkLocked() || drive::IsDrawnOver(stop); };
+    for (int press = 0; press < kMostPresses; ++press) {
+      Do("down 270 720");
+      const bool taken = driver->WaitUntil(locked, kPress);
+      Do("up");
+      if (taken) break;
+      if (!driver->WaitUntil(arrived, kLook) || IsWalkLocked()) continue;
+      const engine::Vec3 at = Agent().GetTransform().Position();
+      EXPECT_TRUE(driver->WaitUntil(locked, drive::PlayReport::kArrivalPatience))
+          << "drawn over " << stop.Name() << " at " << engine::ToJson(at) << ", and left waiting";
+      return;
+    }
+    ADD_FAILURE() << "the agent was locked before he looked arrived at " << stop.Name();
   }
 
   /// The resource paths of the rooms that the game scene lists and that hold a hacking pad.
@@ -70,9 +99,9 @@ TEST_P(StandStillTest, AtEveryHackingPad) {
 }
 
 /// A person lifts the finger as the agent is drawn where the walk stops, and waits: the pad or the doorway must then
-/// have taken him. Crept along in short presses, he meets the hack zone as he steps onto the pad's round rug, 3.4
-/// across, in every room with a pad, and the exit at the planters' line of the end room, where he stands in the
-/// doorway.
+/// have taken him. Crept along in short presses, he meets the hack zone by the time that he steps onto the pad's round
+/// rug, 3.4 across, in every room with a pad, and the exit by the planters' line of the end room, where he stands in
+/// the doorway.
 TEST_P(StandStillTest, TheWalkStopsWhereThePadAndTheDoorwayAreDrawn) {
   constexpr float kPadRadius = 1.7f;
   constexpr float kStride = 0.1f;  // One short press, at full speed.
@@ -102,10 +131,7 @@ TEST_P(StandStillTest, TheWalkStopsWhereThePadAndTheDoorwayAreDrawn) {
     const auto zone = engine::FindObjectOfType<Ostrel::Hacking::HackingTrigger>();
     ASSERT_TRUE(zone);
     const engine::Vec3 pad = zone->GetTransform().Position();
-    const auto& furniture = zone->GetTransform().Parent()->Children();
-    EXPECT_TRUE(std::ranges::any_of(furniture, [&](const engine::Transform* child) {
-      return child->Name().starts_with("Rug") && glm::distance(child->Position(), pad) < 0.05f;
-    })) << "the pad has no round rug under it";
+    EXPECT_TRUE(drive::PadRugOf(zone->Owner())) << "the pad has no round rug under it";
     EXPECT_GE(glm::distance(stop, pad), kPadRadius - kStride);
   }
 
@@ -116,6 +142,48 @@ TEST_P(StandStillTest, TheWalkStopsWhereThePadAndTheDoorwayAreDrawn) {
   const engine::Transform& end = Stage()->GetCurrentFloor().rooms.back()->GetTransform();
   const engine::Transform& planter = *end.Find("Plant0");
   EXPECT_LE(end.InverseTransformPoint(stop).z, planter.LocalPosition().z - kStride);
+}
+
+/// A person lifts the finger the moment that the agent looks arrived, which he judges by the drawn figure, not the
+/// feet. Crept along in the shortest presses, the agent is taken as soon as the camera draws him over a pad's rug or
+/// the doorway at the end of a floor. Once the pad has taken him, its rug holds him no longer.
+TEST_P(StandStillTest, AnAgentLetGoWhereHeLooksArrivedIsTakenAtOnce) {
+  BeginAt(1, kFloorWithAPad + 1);
+  for (const std::string& room : RoomsWithAPad()) {
+    SCOPED_TRACE(room);
+    Restart();
+    BeginAt(1, kFloorWithAPad + 1, {room, "rooms/end"});
+    StartRun();
+    const auto zone = engine::FindObjectOfType<Ostrel::Hacking::HackingTrigger>();
+    ASSERT_TRUE(zone);
+    const engine::Ref<engine::SceneObject> rug = drive::PadRugOf(zone->Owner());
+    ASSERT_TRUE(rug) << "the pad has no round rug under it";
+    WalkTo(Stage()->GetPattern(1)->GetTransform(), 2);
+    ASSERT_FALSE(drive::IsDrawnOver(*rug)) << "the walk up to the pad is too short to creep";
+    CreepInto(*rug);
+
+    Tap("HackButton(Clone)");
+    ASSERT_TRUE(driver->WaitUntil([] { return !IsWalkLocked(); }, 1));
+    Do("down 270 720");
+    driver->Wait(0.025);
+    Do("up");
+    driver->Wait(0.05);
+    const engine::Vec3 let = Agent().GetTransform().Position();
+    driver->Wait(drive::PlayReport::kArrivalPatience);
+    EXPECT_EQ(Agent().GetTransform().Position(), let) << "he walked off the pad by himself";
+  }
+
+  for (int floor = 1; floor <= 9; ++floor) {
+    SCOPED_TRACE(fmt::format("floor {}", floor));
+    Restart();
+    BeginAt(1, floor, {"rooms/end"});
+    StartRun();
+    WalkTo(Stage()->GetCurrentFloor().rooms.back()->GetTransform(), 0);
+    const engine::Ref<engine::SceneObject> doorway = drive::ExitDoorway();
+    ASSERT_TRUE(doorway);
+    CreepInto(*doorway);
+    EXPECT_TRUE(driver->WaitUntil([] { return Page() == HUD_STATUS::ELEVATOR; }, 1));
+  }
 }
 
 TEST_P(StandStillTest, AtEveryFloorsExit) {

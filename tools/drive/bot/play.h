@@ -17,13 +17,21 @@ struct PlayReport {
   /// Times that the agent stood for two seconds with the finger down, in a run and free to walk; and where first.
   int standStills = 0;
   std::string firstStandStill;
+  /// Times that the finger lifted as the agent was drawn on a pad's rug or in the doorway at the end, and he was left
+  /// standing there, neither the pad nor the elevator taking him within `kArrivalPatience` seconds or as he walked on;
+  /// and where first. Only a bot that presses lifts it there.
+  int arrivalWaits = 0;
+  std::string firstArrivalWait;
+  static constexpr double kArrivalPatience = 0.3;
 };
 
 /// How the bot plays.
 struct PlayStyle {
   bool reckless = false;        ///< The first try of each floor never waits.
   bool watchesAdverts = false;  ///< It takes every rewarded offer, and watches its advert.
-  bool presses = false;         ///< It walks in presses of 0.2 to 3 seconds, drawn from the seed, as a person does.
+  /// It walks in presses of 0.2 to 3 seconds, drawn from the seed, as a person does, and lifts the finger the moment
+  /// that the agent looks arrived at a pad or at the doorway at the end.
+  bool presses = false;
 };
 
 /// Plays by touches alone, from wherever the game is, until `floors` more are passed and the home page shows. Throws

@@ -4,6 +4,7 @@
 
 #include "drive/bot/floor_forecast.h"
 #include "drive/bot/play.h"
+#include "drive/bot/stops.h"
 #include "drive/bot/walk_planner.h"
 #include "drive/controls.h"
 #include "drive/driver.h"
@@ -33,6 +34,8 @@ constexpr int kDespair = 400;
 constexpr float kShortestPress = 0.2f;
 constexpr float kLongestPress = 3;
 constexpr double kLongestStandStill = 2;
+/// A walk on to a stop that takes longer than this, in frames, is not a walk on to it.
+constexpr int kMostFramesWalkingOn = 120;
 
 /// Apart from the game's own draws, which come from the same seed.
 constexpr std::uint64_t kPressSalt = 0x7072657373ULL;
@@ -58,7 +61,11 @@ RunBot::RunBot(Driver& driver, bool reckless, std::size_t choice, bool presses)
       _pressLengths(driver.GetOptions().seed ^ kPressSalt ^ choice) {}
 
 void RunBot::Step() {
-  if (IsWalkLocked()) return AnswerPrompt();
+  if (IsWalkLocked()) {
+    NoteMetStops();
+    return AnswerPrompt();
+  }
+  if (_presses && _holding && LetGoOnArrival()) return;
 
   // Half a frame short, so that rounding never costs a whole one.
   const double nextLook = engine::Time::Now() + FloorForecast::kTick - 0.5 / Driver::kFramesPerSecond;
@@ -87,10 +94,43 @@ void RunBot::Watch(double seconds) {
   _stillFor = stands ? _stillFor + seconds : 0;
   if (_stillFor < kLongestStandStill) return;
   _stillFor = 0;
-  if (_report->standStills++ > 0) return;
+  if (_report->standStills++ == 0) _report->firstStandStill = Where();
+}
+
+bool RunBot::LetGoOnArrival() {
+  for (const engine::Ref<engine::SceneObject>& stop : DrawnStops()) {
+    if (std::ranges::count(_metStops, stop) > 0 || !IsDrawnOver(*stop)) continue;
+    _metStops.push_back(stop);
+    Hold(false);
+    if (!IsTakenWithoutAPress() && _report && _report->arrivalWaits++ == 0)
+      _report->firstArrivalWait = Where() + " by " + stop->Name();
+    return true;
+  }
+  return false;
+}
+
+bool RunBot::IsTakenWithoutAPress() {
+  if (_driver.WaitUntil(IsWalkLocked, PlayReport::kArrivalPatience)) return true;
+  // Still walking on, he is not left waiting; standing, he is.
+  for (int frame = 0; frame < kMostFramesWalkingOn; ++frame) {
+    const engine::Vec3 before = Agent().GetTransform().Position();
+    _driver.Wait(1.0 / Driver::kFramesPerSecond);
+    if (IsWalkLocked()) return true;
+    if (Agent().GetTransform().Position() == before) return false;
+  }
+  return false;
+}
+
+void RunBot::NoteMetStops() {
+  for (const engine::Ref<engine::SceneObject>& stop : DrawnStops()) {
+    if (std::ranges::count(_metStops, stop) == 0 && IsDrawnOver(*stop)) _metStops.push_back(stop);
+  }
+}
+
+std::string RunBot::Where() const {
   const auto stage = Ostrel::LevelDesign::StageController::Instance();
-  _report->firstStandStill = fmt::format("floor {} of building {}, at {}", stage->CurrentFloorId() + 1,
-                                         stage->BuildingReached() + 1, engine::ToJson(position));
+  return fmt::format("floor {} of building {}, at {}", stage->CurrentFloorId() + 1, stage->BuildingReached() + 1,
+                     engine::ToJson(Agent().GetTransform().Position()));
 }
 
 bool RunBot::WantsToWalk() {

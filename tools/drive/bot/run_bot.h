@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "engine/math/random.h"
+#include "engine/scene/scene_object.h"
 
 namespace drive {
 
@@ -17,7 +19,8 @@ class RunBot {
   RunBot(Driver& driver, bool reckless, std::size_t choice, bool presses = false);
 
   /// Counts, into `report`, the times that the agent stands for two seconds with the finger down while it is free to
-  /// walk: in a run, on the game page, and neither hacking nor at the end.
+  /// walk: in a run, on the game page, and neither hacking nor at the end; and the times that it is left waiting where
+  /// it looks arrived.
   void WatchStandStills(PlayReport& report) { _report = &report; }
 
   /// Plays on for a moment. Call it for as long as the game page shows.
@@ -32,6 +35,12 @@ class RunBot {
   void AnswerPrompt();
   bool WantsToWalk();
   void Watch(double seconds);
+  /// Lifts the finger, and waits, if the agent has come to look arrived at a stop. Tells whether it did.
+  bool LetGoOnArrival();
+  /// Whether the pad or the elevator takes him, with the finger up, rather than leave him standing.
+  bool IsTakenWithoutAPress();
+  void NoteMetStops();
+  std::string Where() const;
 
   Driver& _driver;
   bool _reckless;
@@ -43,6 +52,8 @@ class RunBot {
   bool _presses;
   engine::Random _pressLengths;
   double _pressEnd = 0;  ///< On the virtual clock.
+
+  std::vector<engine::Ref<engine::SceneObject>> _metStops;  ///< Those that it has seen him arrive at.
 
   PlayReport* _report = nullptr;
   double _stillFor = 0;  ///< Seconds with the finger down and the agent where it was.
