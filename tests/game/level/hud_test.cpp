@@ -1,4 +1,6 @@
+#include "drive/bot/play.h"
 #include "drive/bot/run_bot.h"
+#include "engine/animation/animator.h"
 #include "engine/reflect/type_registry.h"
 #include "engine/render/camera.h"
 #include "engine/scene/rect_transform.h"
@@ -75,6 +77,31 @@ TEST_P(BossBarTest, TheBossLifeBarNeverMeetsTheKeyCounterWhileHeIsFought) {
   EXPECT_GT(looks, 10);
   // Without a fall, the row was never full: he must have had the lives that his weapon gives.
   EXPECT_EQ(Ostrel::GameFlow::Status(), GameFlowStatus::Win);
+}
+
+TEST_F(RunTest, TheBossLifeBarIsFullAgainForTheNextTryAndGoneWithHisFloor) {
+  BeginAt(1, 10);
+  StartRun();
+  WalkUntil(IsWalkLocked);
+  drive::AnswerPrompt(*driver, 0);
+  const auto bar = BarOf(*engine::FindObjectOfType<Ostrel::Boss>());
+  const int pips = bar->GetComponentsInChildren<engine::Animator>().size();
+  Controller()->LooseGame();
+  WaitFor(HUD_STATUS::LOOSE);
+  Tap("Lose/Retry");
+  WaitFor(HUD_STATUS::HOME);
+
+  StartRun();
+  WalkUntil(IsWalkLocked);
+  drive::AnswerPrompt(*driver, 0);
+  Wait(0.5);
+  ASSERT_TRUE(bar->Owner().ActiveInHierarchy());
+  EXPECT_FALSE(DrawnBounds(bar->GetTransform()).IsEmpty());
+  EXPECT_EQ(bar->GetComponentsInChildren<engine::Animator>().size(), pips) << "the bar and a row of pips";
+
+  ASSERT_TRUE(drive::PlayRun(*driver));
+  WaitFor(HUD_STATUS::WIN);
+  EXPECT_FALSE(bar->Owner().ActiveInHierarchy());
 }
 
 // Each boss room, and a later building's boss.

@@ -66,7 +66,11 @@ void Boss::OnStart() {
 }
 
 void Boss::OnDestroy() {
-  if (_hpBar) _hpBar->Owner().SetActive(false);
+  // A retry's boss may have taken the bar already.
+  const auto bosses = engine::FindObjectsOfType<Boss>();
+  const bool isAlone =
+      std::ranges::all_of(bosses, [&](const auto& boss) { return boss == this || boss->_hpBar != _hpBar; });
+  if (_hpBar && isAlone) _hpBar->Owner().SetActive(false);
 }
 
 void Boss::OnHit(engine::Vec3) { _hpBar->SetLife(_guy->LifeCount()); }
