@@ -83,7 +83,10 @@ void PersonBot::Decide() {
 
   const double meantUp = landing + walkingTicks * tickSeconds;
   if (!walks) {
-    if (_press && ExpectsHeld(landing)) _press->meantUp = _press->up = std::max(landing, _press->down);
+    // A change of plan lifts the finger as soon as it can; a press that ends as it was meant to is left to the hand,
+    // which times it no better than the press's stretch.
+    const bool stopsSooner = _press && landing < _press->meantUp - tickSeconds / 2;
+    if (stopsSooner && ExpectsHeld(landing)) _press->meantUp = _press->up = std::max(landing, _press->down);
   } else if (!_press) {
     const float stretch = _stretches.Range(kShortestPress, kLongestPress);
     _press = Press{landing, meantUp, landing + (meantUp - landing) * stretch, stretch};
