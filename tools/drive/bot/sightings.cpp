@@ -104,12 +104,12 @@ void Sightings::Note(const engine::Transform& threat, bool isOnScreen) {
   if (Moves(rhythm.sightings)) _rhythms[path] = std::move(rhythm);
 }
 
-bool Sightings::Moves(const Sightings_& sightings) {
+bool Sightings::Moves(const Seen& sightings) {
   return std::ranges::any_of(
       sightings, [&](const Sighting& sighting) { return !IsSame(sighting.stance, sightings.front().stance); });
 }
 
-Stance Sightings::StanceAt(const Sightings_& sightings, double time) {
+Stance Sightings::StanceAt(const Seen& sightings, double time) {
   const auto after = std::ranges::lower_bound(sightings, time, {}, &Sighting::time);
   if (after == sightings.begin()) return sightings.front().stance;
   if (after == sightings.end()) return sightings.back().stance;
@@ -119,7 +119,7 @@ Stance Sightings::StanceAt(const Sightings_& sightings, double time) {
           Turned(before.stance.forward, TurnBetween(before.stance.forward, after->stance.forward) * t)};
 }
 
-bool Sightings::Repeats(const Sightings_& sightings, double period) {
+bool Sightings::Repeats(const Seen& sightings, double period) {
   const double first = sightings.front().time;
   const double repeated = sightings.back().time - (first + period);
   if (repeated < std::max(kShortestRepetition, kRepetitionShare * period)) return false;
@@ -130,7 +130,7 @@ bool Sightings::Repeats(const Sightings_& sightings, double period) {
   return true;
 }
 
-std::optional<double> Sightings::FindPeriod(const Sightings_& sightings) {
+std::optional<double> Sightings::FindPeriod(const Seen& sightings) {
   const double span = sightings.back().time - sightings.front().time;
   for (double period = kShortestPeriod; period + kShortestRepetition <= span; period += kPeriodStep) {
     if (Repeats(sightings, period)) return period;
@@ -138,7 +138,7 @@ std::optional<double> Sightings::FindPeriod(const Sightings_& sightings) {
   return std::nullopt;
 }
 
-std::optional<Sightings::Phases> Sightings::FindPhases(const Sightings_& sightings, const Rhythm& rhythm) {
+std::optional<Sightings::Phases> Sightings::FindPhases(const Seen& sightings, const Rhythm& rhythm) {
   const double last = sightings.back().time;
   const auto fits = [&](double phase) {
     for (auto sighting = sightings.rbegin(); sighting != sightings.rend(); ++sighting) {
@@ -200,7 +200,7 @@ std::optional<FloorForecast::Track> Sightings::Repeated(const std::string& path,
 }
 
 bool Sightings::IsHalted(const Memory& memory) {
-  const Sightings_& sightings = memory.sightings;
+  const Seen& sightings = memory.sightings;
   return sightings.size() < 2 || IsSame(sightings[sightings.size() - 2].stance, sightings.back().stance);
 }
 
@@ -228,7 +228,7 @@ FloorForecast::Track Sightings::Expect(const engine::Transform& threat) const {
     return track;
   }
   // Halted after a movement, it may come back the way that it went, at once: to and fro, without halting again.
-  const Sightings_ way = Movement(memory.sightings);
+  const Seen way = Movement(memory.sightings);
   for (std::size_t tick = 0; tick < track.size(); ++tick) {
     if (way.empty()) {
       track[tick] = last.stance;
@@ -257,8 +257,8 @@ std::vector<FloorForecast::Track> Sightings::Otherwise(const engine::Transform& 
   return {stays};
 }
 
-Sightings::Sightings_ Sightings::Movement(const Sightings_& sightings) {
-  Sightings_ way;
+Sightings::Seen Sightings::Movement(const Seen& sightings) {
+  Seen way;
   double moving = 0;
   for (std::size_t i = 1; i < sightings.size(); ++i) {
     const Sighting& before = sightings[i - 1];

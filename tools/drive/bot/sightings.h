@@ -36,33 +36,34 @@ class Sightings final : public Foresight {
     double time = 0;  ///< Game seconds.
     FloorForecast::Stance stance;
   };
-  using Sightings_ = std::deque<Sighting>;
+  /// Oldest first.
+  using Seen = std::deque<Sighting>;
 
   /// One period of a rhythm, its times counted from its start.
   struct Rhythm {
     double period = 0;
-    Sightings_ sightings;
+    Seen sightings;
   };
 
   struct Memory {
-    Sightings_ sightings;
+    Seen sightings;
     std::optional<double> period;
   };
 
-  static FloorForecast::Stance StanceAt(const Sightings_& sightings, double time);
-  static bool Repeats(const Sightings_& sightings, double period);
-  static std::optional<double> FindPeriod(const Sightings_& sightings);
+  static FloorForecast::Stance StanceAt(const Seen& sightings, double time);
+  static bool Repeats(const Seen& sightings, double period);
+  static std::optional<double> FindPeriod(const Seen& sightings);
   /// The stances that they pass through, in order, with the halts left out: its times run from 0.
-  static Sightings_ Movement(const Sightings_& sightings);
+  static Seen Movement(const Seen& sightings);
   /// Whether they are not all of one stance.
-  static bool Moves(const Sightings_& sightings);
+  static bool Moves(const Seen& sightings);
   /// The first and the last of the places in the rhythm that the last sighting fits, counted from its start.
   struct Phases {
     double earliest = 0;
     double latest = 0;
   };
 
-  static std::optional<Phases> FindPhases(const Sightings_& sightings, const Rhythm& rhythm);
+  static std::optional<Phases> FindPhases(const Seen& sightings, const Rhythm& rhythm);
   FloorForecast::Track InRhythm(const Memory& memory, const Rhythm& rhythm, double phase) const;
   /// Game seconds from the last sighting to that tick of a forecast.
   double Ahead(const Memory& memory, std::size_t tick) const;
