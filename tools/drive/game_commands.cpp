@@ -58,10 +58,11 @@ void PlayFloors(Driver& driver, Arguments& arguments, engine::Node& answer) {
     bool* modifier = word == "reckless"  ? &style.reckless
                      : word == "adverts" ? &style.watchesAdverts
                      : word == "presses" ? &style.presses
+                     : word == "person"  ? &style.person
                                          : nullptr;
     if (!modifier || *modifier) {
       throw engine::ArgumentError(
-          fmt::format(R"(expected "reckless", "adverts" or "presses", once each, found "{}")", word));
+          fmt::format(R"(expected "reckless", "adverts", "presses" or "person", once each, found "{}")", word));
     }
     *modifier = true;
   }
@@ -76,6 +77,25 @@ void PlayFloors(Driver& driver, Arguments& arguments, engine::Node& answer) {
   if (report.standStills > 0) answer.Set("firstStandStill", report.firstStandStill);
   answer.Set("arrivalWaits", report.arrivalWaits);
   if (report.arrivalWaits > 0) answer.Set("firstArrivalWait", report.firstArrivalWait);
+  if (!style.person) return;
+  engine::Node played = engine::Node::List();
+  for (const FloorTries& tries : report.floors) {
+    engine::Node rooms = engine::Node::List();
+    for (const std::string& room : tries.rooms) rooms.Append(room);
+    engine::Node lostAt = engine::Node::List();
+    for (const auto& [room, place] : tries.lostAt) {
+      lostAt.Append(engine::Node::Map({{"room", room}, {"x", place.x}, {"z", place.z}}));
+    }
+    played.Append(engine::Node::Map({{"building", tries.building},
+                                     {"floor", tries.floor},
+                                     {"tries", tries.tries},
+                                     {"passed", tries.passed},
+                                     {"skipped", tries.skipped},
+                                     {"weapon", tries.weapon},
+                                     {"rooms", rooms},
+                                     {"lostAt", lostAt}}));
+  }
+  answer.Set("floors", played);
 }
 
 }  // namespace drive

@@ -52,15 +52,15 @@ bool AdvertWatcher::TakeOffer(Driver& driver) {
     return control.reachable && IsOffer(control) && !_refused.contains(control.path);
   });
   if (offer == controls.rend()) return false;
+  if (!Watch(driver, *offer)) _refused.insert(offer->path);
+  return true;
+}
 
-  const std::string path = offer->path;
-  Tap(driver, offer->rect.Center());
-  if (!driver.WaitUntil(IsAdvertShowing, kArrival)) {
-    _refused.insert(path);
-    return true;
-  }
+bool AdvertWatcher::Watch(Driver& driver, const ControlReport& control) {
+  Tap(driver, control.rect.Center());
+  if (!driver.WaitUntil(IsAdvertShowing, kArrival)) return false;
   if (!driver.WaitUntil([] { return !IsAdvertShowing(); }, kLongestAdvert))
-    throw engine::Error("an advert went on for a minute after " + path);
+    throw engine::Error("an advert went on for a minute after " + control.path);
   ++_watched;
   return true;
 }

@@ -1,5 +1,7 @@
 #include "drive/bot/floor_forecast.h"
 
+#include <algorithm>
+
 #include "engine/physics/physics.h"
 #include "game/level/agent/player_path_follower.h"
 #include "game/level/characters/guy.h"
@@ -46,7 +48,8 @@ float EntryDistance(Vec3 from, Vec3 direction, Vec3 halfSize) {
 }  // namespace
 
 FloorForecast::FloorForecast(const engine::SceneObject& agent,
-                             const std::vector<engine::Ref<engine::SceneObject>>& rooms) {
+                             const std::vector<engine::Ref<engine::SceneObject>>& rooms, const Foresight* foresight)
+    : _foresight(foresight) {
   const auto follower = agent.GetComponent<Ostrel::PlayerPathFollower>();
   for (int place = 0; place < kPlaces; ++place) {
     const float distance = follower->DistanceTravelled() + static_cast<float>(place) * kTick * follower->WalkingSpeed();
@@ -60,7 +63,7 @@ FloorForecast::FloorForecast(const engine::SceneObject& agent,
   for (const auto& room : rooms) {
     for (const auto& patrol : room->GetComponentsInChildren<Patrol>()) {
       const auto box = patrol->GetComponent<engine::BoxCollider>();
-      if (box && IsNear(*box)) _covers.push_back({Foresee(box->GetTransform()), box->Size() / 2.0f});
+      if (box && IsNear(*box)) _covers.push_back({Expect(box->GetTransform()), box->Size() / 2.0f});
     }
     for (const auto& guy : room->GetComponentsInChildren<Ostrel::Guy>()) {
       if (IsNear(*guy) && !guy->IsDead() && !guy->IsOmaewa) AddTarget(*guy, shooter->Weapon->Damage);
@@ -70,14 +73,18 @@ FloorForecast::FloorForecast(const engine::SceneObject& agent,
     }
     for (const auto& camera : room->GetComponentsInChildren<Ostrel::CamDetectionZone>()) {
       if (!IsNear(*camera)) continue;
-      _patches.push_back({Foresee(camera->GetTransform()), camera->GetComponent<engine::CapsuleCollider>()->Radius()});
+      _patches.push_back({Expect(camera->GetTransform()), camera->GetComponent<engine::CapsuleCollider>()->Radius()});
     }
   }
 }
 
 bool FloorForecast::IsNear(const engine::Component& threat) const {
   const float ahead = threat.GetTransform().Position().z - _places[0].z;
-  return ahead > -kNearBehind && ahead < kNearAhead;
+  return ahead > -kNearBehind && ahead < kNearAhead && (!_foresight || _foresight->Knows(threat.GetTransform()));
+}
+
+FloorForecast::Track FloorForecast::Expect(const engine::Transform& transform) const {
+  return _foresight ? _foresight->Expect(transform) : Foresee(transform);
 }
 
 FloorForecast::Track FloorForecast::Foresee(const engine::Transform& transform) {
@@ -103,7 +110,8 @@ void FloorForecast::AddTarget(Ostrel::Guy& guy, int damage) {
   if (guy.GetComponent<Ostrel::ExplosiveBarrel>()) {
     target.blastRadius = guy.GetComponentInChildren<engine::SphereCollider>()->Radius();
   }
-  Watcher& watcher = _watchers.emplace_back(Watcher{Foresee(guy.GetTransform())});
+  Watcher& watcher = _watchers.emplace_back(Watcher{Expect(guy.GetTransform())});
+  if (_foresight) watcher.otherwise = _foresight->Otherwise(guy.GetTransform());
   if (const auto shooter = guy.GetComponent<Ostrel::GuyShooter>(); shooter && shooter->Weapon) {
     watcher.range = shooter->Weapon->Range + kAgentRadius;
     watcher.halfAngle = shooter->Weapon->Angle / 2;
@@ -111,7 +119,7 @@ void FloorForecast::AddTarget(Ostrel::Guy& guy, int damage) {
 }
 
 void FloorForecast::AddBeam(const Ostrel::Laser& laser) {
-  Beam& beam = _beams.emplace_back(Beam{Foresee(laser.GetTransform()), {}});
+  Beam& beam = _beams.emplace_back(Beam{Expect(laser.GetTransform()), {}});
   const bool canBeBlocked = laser.Blockers() == _obstacles;
   for (int tick = 0; tick < std::ssize(beam.track); ++tick) {
     const auto& [position, forward] = beam.track[tick];
@@ -144,7 +152,12 @@ bool FloorForecast::IsInSight(Vec3 from, Vec3 to, int tick) const {
 }
 
 bool FloorForecast::Sees(const Watcher& watcher, int tick, Vec3 point, bool withMargin) const {
-  const Stance& stance = watcher.track[tick];
+  return Sees(watcher, watcher.track[tick], tick, point, withMargin) ||
+         std::ranges::any_of(watcher.otherwise,
+                             [&](const Track& track) { return Sees(watcher, track[tick], tick, point, withMargin); });
+}
+
+bool FloorForecast::Sees(const Watcher& watcher, const Stance& stance, int tick, Vec3 point, bool withMargin) const {
   const float distance = glm::distance(point, stance.position);
   const float slack = withMargin ? kDistanceMargin : 0;
   if (watcher.range == 0 || distance > watcher.range + slack) return false;

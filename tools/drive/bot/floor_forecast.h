@@ -14,6 +14,8 @@ class Laser;
 
 namespace drive {
 
+class Foresight;
+
 /// What a watchful player expects of the next seconds: for each place along the path ahead and each moment, who could
 /// see the agent there and whom the agent could shoot. It only reads the scene, and is good for the present frame.
 class FloorForecast {
@@ -34,6 +36,15 @@ class FloorForecast {
     bool isBoss = false;
   };
 
+  /// On the floor, and where it looks.
+  struct Stance {
+    engine::Vec3 position;
+    engine::Vec3 forward;
+  };
+
+  /// One stance for each tick, and one more.
+  using Track = std::array<Stance, kTicks + 2>;
+
   /// One place at one moment.
   struct Prospect {
     TargetSet seenBy;
@@ -43,7 +54,12 @@ class FloorForecast {
     bool nearlyCaught = false;
   };
 
-  FloorForecast(const engine::SceneObject& agent, const std::vector<engine::Ref<engine::SceneObject>>& rooms);
+  /// Without a `foresight`, it knows every threat near the agent and how each will move.
+  FloorForecast(const engine::SceneObject& agent, const std::vector<engine::Ref<engine::SceneObject>>& rooms,
+                const Foresight* foresight = nullptr);
+
+  /// Where a threat will be, as its movement says. Anything without a `Patrol` stays where it is.
+  static Track Foresee(const engine::Transform& transform);
 
   bool IsClear() const { return _targets.empty() && _beams.empty() && _patches.empty(); }
   const std::vector<Target>& Targets() const { return _targets; }
@@ -56,18 +72,10 @@ class FloorForecast {
   TargetSet Victims(int target, int tick) const;
 
  private:
-  /// On the floor, and where it looks.
-  struct Stance {
-    engine::Vec3 position;
-    engine::Vec3 forward;
-  };
-
-  /// One stance for each tick, and one more.
-  using Track = std::array<Stance, kTicks + 2>;
-
   /// A target's movements and, unless it is unarmed, its cone.
   struct Watcher {
     Track track;
+    std::vector<Track> otherwise;  ///< Other ways that it may go, any of which it may take.
     float range = 0;
     float halfAngle = 0;
   };
@@ -88,7 +96,8 @@ class FloorForecast {
     float radius = 0;
   };
 
-  static Track Foresee(const engine::Transform& transform);
+  Track Expect(const engine::Transform& transform) const;
+  /// Near the agent, and known.
   bool IsNear(const engine::Component& threat) const;
   void AddTarget(Ostrel::Guy& guy, int damage);
   void AddBeam(const Ostrel::Laser& laser);
@@ -97,10 +106,12 @@ class FloorForecast {
   float FreeDistance(engine::Vec3 from, engine::Vec3 direction, float limit, int tick) const;
   bool IsInSight(engine::Vec3 from, engine::Vec3 to, int tick) const;
   bool Sees(const Watcher& watcher, int tick, engine::Vec3 point, bool withMargin) const;
+  bool Sees(const Watcher& watcher, const Stance& stance, int tick, engine::Vec3 point, bool withMargin) const;
 
   /// How far the agent at that point would be from the nearest beam or patch; negative when caught.
   float Clearance(int tick, engine::Vec3 point) const;
 
+  const Foresight* _foresight;
   std::array<engine::Vec3, kPlaces> _places;
   engine::LayerMask _obstacles;
   float _reach = 0;
@@ -109,6 +120,18 @@ class FloorForecast {
   std::vector<Beam> _beams;
   std::vector<Patch> _patches;
   std::vector<MovingCover> _covers;
+};
+
+/// What a player has made of the threats that he has seen, in place of their true movements.
+class Foresight {
+ public:
+  virtual ~Foresight() = default;
+
+  /// False for a threat that has not been seen: the forecast leaves it out.
+  virtual bool Knows(const engine::Transform& threat) const = 0;
+  virtual FloorForecast::Track Expect(const engine::Transform& threat) const = 0;
+  /// Where else a guard may look, for a player who cannot tell which he will do. The forecast fears them all.
+  virtual std::vector<FloorForecast::Track> Otherwise(const engine::Transform& threat) const = 0;
 };
 
 }  // namespace drive

@@ -1,10 +1,27 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/math/math.h"
 
 namespace drive {
 
 class Driver;
+
+/// How one floor went for a player who plays it until he passes it, or gives it up.
+struct FloorTries {
+  int building = 0;  ///< From 1, as is the floor.
+  int floor = 0;
+  int tries = 0;
+  bool passed = false;
+  bool skipped = false;            ///< Given up after the most tries, as the game lets a player.
+  int weapon = 0;                  ///< The level of the weapon in hand at the first try.
+  std::vector<std::string> rooms;  ///< Of the floor, without its start and its end.
+  /// The room in which each lost try ended, and the agent's place in it, in the room's space.
+  std::vector<std::pair<std::string, engine::Vec3>> lostAt;
+};
 
 /// What came of a bot's play.
 struct PlayReport {
@@ -23,6 +40,9 @@ struct PlayReport {
   int arrivalWaits = 0;
   std::string firstArrivalWait;
   static constexpr double kArrivalPatience = 0.3;
+
+  /// Each floor that was played as a person plays, in order.
+  std::vector<FloorTries> floors;
 };
 
 /// How the bot plays.
@@ -32,6 +52,7 @@ struct PlayStyle {
   /// It walks in presses of 0.2 to 3 seconds, drawn from the seed, as a person does, and lifts the finger the moment
   /// that the agent looks arrived at a pad or at the doorway at the end.
   bool presses = false;
+  bool person = false;  ///< Within a person's limits, as `PersonBot` plays; it skips a floor after ten tries.
 };
 
 /// Plays by touches alone, from wherever the game is, until `floors` more are passed and the home page shows. Throws
@@ -40,6 +61,12 @@ PlayReport Play(Driver& driver, int floors, PlayStyle style);
 inline PlayReport Play(Driver& driver, int floors, bool reckless = false) {
   return Play(driver, floors, PlayStyle{.reckless = reckless});
 }
+
+class Sightings;
+
+/// Plays the run that is under way to its end as `PersonBot` does, remembering what it sees in `sightings`, and tells
+/// whether it passed the floor.
+bool PlayRunAsPerson(Driver& driver, int hackChoice, Sightings& sightings);
 
 /// Plays the run that is under way to its end, and tells whether it passed the floor. Throws after ten minutes. With a
 /// `report`, it counts the agent's stand-stills there.

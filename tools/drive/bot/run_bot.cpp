@@ -20,15 +20,7 @@
 namespace drive {
 namespace {
 
-constexpr engine::Vec2 kThumb{270, 720};
 constexpr double kReadingTime = 0.6;
-
-/// After so many ticks of standing, a narrow gap is better than none.
-constexpr int kPatience = 120;
-constexpr int kBoldSpell = 30;
-
-/// After so many, there is no way on, as behind a boss's last cover with too few shots fired: it goes and loses.
-constexpr int kDespair = 400;
 
 /// A person's presses, in seconds.
 constexpr float kShortestPress = 0.2f;
@@ -40,18 +32,36 @@ constexpr int kMostFramesWalkingOn = 120;
 /// Apart from the game's own draws, which come from the same seed.
 constexpr std::uint64_t kPressSalt = 0x7072657373ULL;
 
+}  // namespace
+
 engine::SceneObject& Agent() { return *Ostrel::PlayerSkinner::Instance()->CurrentPlayer(); }
+
+std::vector<engine::Ref<engine::SceneObject>> FloorRooms() {
+  std::vector<engine::Ref<engine::SceneObject>> rooms;
+  for (const auto& room : Ostrel::LevelDesign::StageController::Instance()->GetCurrentFloor().rooms) {
+    rooms.push_back(room->Owner());
+  }
+  return rooms;
+}
 
 bool IsWalkLocked() { return Agent().GetComponent<Ostrel::PlayerPathController>()->IsLocked(); }
 
-/// In a run, on the game page, neither hacking nor at the end of the run.
 bool IsFreeToWalk() {
   const auto pages = Ostrel::UI::PageFlowController::Instance();
   return Ostrel::GameFlow::Status() == GameFlowStatus::Game && pages &&
          pages->Status() == Ostrel::UI::HUD_STATUS::GAME && !IsWalkLocked();
 }
 
-}  // namespace
+void AnswerPrompt(Driver& driver, std::size_t choice) {
+  driver.Wait(kReadingTime);
+  if (TapControl(driver, "/Fight")) return;
+
+  std::vector<ControlReport> buttons = ListControls();
+  std::erase_if(buttons, [](const ControlReport& control) {
+    return !control.reachable || !control.object->Name().starts_with("HackButton");
+  });
+  if (!buttons.empty()) Tap(driver, buttons[choice % buttons.size()].rect.Center());
+}
 
 RunBot::RunBot(Driver& driver, bool reckless, std::size_t choice, bool presses)
     : _driver(driver),
@@ -63,7 +73,8 @@ RunBot::RunBot(Driver& driver, bool reckless, std::size_t choice, bool presses)
 void RunBot::Step() {
   if (IsWalkLocked()) {
     NoteMetStops();
-    return AnswerPrompt();
+    Hold(false);
+    return AnswerPrompt(_driver, _choice);
   }
   if (_presses && _holding && LetGoOnArrival()) return;
 
@@ -134,30 +145,14 @@ std::string RunBot::Where() const {
 }
 
 bool RunBot::WantsToWalk() {
-  std::vector<engine::Ref<engine::SceneObject>> rooms;
-  for (const auto& room : Ostrel::LevelDesign::StageController::Instance()->GetCurrentFloor().rooms) {
-    rooms.push_back(room->Owner());
-  }
-  const engine::SceneObject& agent = *Ostrel::PlayerSkinner::Instance()->CurrentPlayer();
-  const bool walk = ShouldWalk(FloorForecast(agent, rooms), agent, _boldTicks > 0 ? 0.0f : 1.0f);
+  const engine::SceneObject& agent = Agent();
+  const bool walk = ShouldWalk(FloorForecast(agent, FloorRooms()), agent, _boldTicks > 0 ? 0.0f : 1.0f);
 
   _boldTicks = std::max(_boldTicks - 1, 0);
   _ticksWaited = walk ? 0 : _ticksWaited + 1;
   if (_ticksWaited > kPatience) _boldTicks = kBoldSpell;
   if (_ticksWaited > kDespair) _reckless = true;
   return walk;
-}
-
-void RunBot::AnswerPrompt() {
-  Hold(false);
-  _driver.Wait(kReadingTime);
-  if (TapControl(_driver, "/Fight")) return;
-
-  std::vector<ControlReport> buttons = ListControls();
-  std::erase_if(buttons, [](const ControlReport& control) {
-    return !control.reachable || !control.object->Name().starts_with("HackButton");
-  });
-  if (!buttons.empty()) Tap(_driver, buttons[_choice % buttons.size()].rect.Center());
 }
 
 void RunBot::Hold(bool held) {

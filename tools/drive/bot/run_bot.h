@@ -11,6 +11,32 @@ namespace drive {
 class Driver;
 struct PlayReport;
 
+/// Where the thumb that walks the agent rests, in the driver's pixels.
+inline constexpr engine::Vec2 kThumb{270, 720};
+
+/// How long a bot waits for a safe way, in looks of a tenth of a second. After `kPatience`, a narrow gap is better than
+/// none for `kBoldSpell`; after `kDespair` there is no way on, as behind a boss's last cover with too few shots fired,
+/// and it goes and loses.
+inline constexpr int kPatience = 120;
+inline constexpr int kBoldSpell = 30;
+inline constexpr int kDespair = 400;
+
+/// Reads what has stopped the walk and answers it: it fights the boss, or takes hack button `choice`, counted round and
+/// round. The finger must be up.
+void AnswerPrompt(Driver& driver, std::size_t choice);
+
+/// In a run, on the game page, neither hacking nor at the end of the run.
+bool IsFreeToWalk();
+
+/// The rooms of the floor that is played.
+std::vector<engine::Ref<engine::SceneObject>> FloorRooms();
+
+/// The agent that the player walks.
+engine::SceneObject& Agent();
+
+/// Whether something has stopped the walk, as a hacking phase does.
+bool IsWalkLocked();
+
 /// Plays one run by touches alone: it holds and lifts a finger, chooses what to hack and dismisses the boss.
 class RunBot {
  public:
@@ -32,7 +58,6 @@ class RunBot {
  private:
   void Hold(bool held);
   void Press(bool walk);
-  void AnswerPrompt();
   bool WantsToWalk();
   void Watch(double seconds);
   /// Lifts the finger, and waits, if the agent has come to look arrived at a stop. Tells whether it did.

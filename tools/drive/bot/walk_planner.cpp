@@ -23,7 +23,7 @@ constexpr int kNobody = -1;
 /// One way of having come to a place at a moment.
 struct Course {
   double cost = 0;
-  bool beginsWithStep = false;
+  WalkPlan walks;
   int target = kNobody;
   float aimed = 0;  ///< Seconds.
   FloorForecast::TargetSet alive;
@@ -44,13 +44,15 @@ void Offer(Courses& courses, const Course& course) {
 
 class Planner {
  public:
-  Planner(const FloorForecast& forecast, const Ostrel::GuyShooter& shooter, float caution)
+  Planner(const FloorForecast& forecast, const Ostrel::GuyShooter& shooter, float caution,
+          std::span<const bool> committed)
       : _forecast(forecast),
+        _committed(committed),
         _shooter(shooter),
         _shotTime(std::max(shooter.AimingTime(), 1 / shooter.Weapon->FireRate) + FloorForecast::kTick),
         _closeCallCost(kCloseCallCost * caution) {}
 
-  bool BeginsWithStep() const {
+  WalkPlan Plan() const {
     std::vector<Courses> now(FloorForecast::kPlaces);
     std::vector<Courses> next(FloorForecast::kPlaces);
     now[0].push_back(Present());
@@ -59,8 +61,10 @@ class Planner {
         const FloorForecast::Prospect prospect = _forecast.At(place, tick);
         next[place].clear();
         for (int from = std::max(place - 1, 0); from <= place; ++from) {
+          const bool walks = from != place;
+          if (tick <= std::ssize(_committed) && _committed[tick - 1] != walks) continue;
           for (Course course : now[from]) {
-            if (tick == 1) course.beginsWithStep = from != place;
+            course.walks[tick - 1] = walks;
             Live(course, prospect, place, tick);
             Offer(next[place], course);
           }
@@ -69,13 +73,13 @@ class Planner {
       std::swap(now, next);
     }
 
-    const Course* best = &now[0].front();
+    const Course* best = nullptr;
     for (const Courses& courses : now) {
       for (const Course& course : courses) {
-        if (course.cost < best->cost) best = &course;
+        if (!best || course.cost < best->cost) best = &course;
       }
     }
-    return best->beginsWithStep;
+    return best->walks;
   }
 
  private:
@@ -115,6 +119,7 @@ class Planner {
   }
 
   const FloorForecast& _forecast;
+  std::span<const bool> _committed;
   const Ostrel::GuyShooter& _shooter;
   float _shotTime;  ///< From finding a target until the bullet lands.
   float _closeCallCost;
@@ -123,7 +128,18 @@ class Planner {
 }  // namespace
 
 bool ShouldWalk(const FloorForecast& forecast, const engine::SceneObject& agent, float caution) {
-  return forecast.IsClear() || Planner(forecast, *agent.GetComponent<Ostrel::GuyShooter>(), caution).BeginsWithStep();
+  return forecast.IsClear() || PlanWalk(forecast, agent, caution, {})[0];
+}
+
+WalkPlan PlanWalk(const FloorForecast& forecast, const engine::SceneObject& agent, float caution,
+                  std::span<const bool> committed) {
+  if (forecast.IsClear()) {
+    WalkPlan plan;
+    plan.set();
+    for (std::size_t tick = 0; tick < committed.size() && tick < plan.size(); ++tick) plan[tick] = committed[tick];
+    return plan;
+  }
+  return Planner(forecast, *agent.GetComponent<Ostrel::GuyShooter>(), caution, committed).Plan();
 }
 
 }  // namespace drive

@@ -33,10 +33,17 @@ void HpBar::Describe(engine::TypeBuilder<HpBar>& type) {
 }
 
 void HpBar::Init(int hp) {
-  for (int i = 0; i < hp; ++i) engine::Instantiate(HPTemplate, _hpContainer);
-  if (hp < kLongRow) return;
+  // A bar of the interface serves one boss after another: it is shown full again, and holds only his pips.
+  Owner().SetActive(true);
+  GetComponent<engine::Animator>()->SetBool("Hide", false);
+  while (_hpContainer->ChildCount() > 0) engine::DestroyImmediate(engine::Ref(&_hpContainer->GetChild(0).Owner()));
 
-  _hpContainer->GetComponent<engine::RowLayout>()->SetSpacing(Squeeze(hp, 1.0f, 0.5f));
+  for (int i = 0; i < hp; ++i) engine::Instantiate(HPTemplate, _hpContainer);
+  const auto row = _hpContainer->GetComponent<engine::RowLayout>();
+  if (!_shortRowSpacing) _shortRowSpacing = row->Spacing();
+  if (hp < kLongRow) return row->SetSpacing(*_shortRowSpacing);
+
+  row->SetSpacing(Squeeze(hp, 1.0f, 0.5f));
   for (int i = 0; i < _hpContainer->ChildCount(); ++i) {
     const auto pip = _hpContainer->GetChild(i).GetComponent<engine::RectTransform>();
     pip->SetSize({Squeeze(hp, 6.0f, 3.9f), pip->Size().y});

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/behaviour.h"
 
 namespace engine {
@@ -8,7 +10,8 @@ class Template;
 
 namespace Ostrel {
 
-/// The row of life pips over a boss or a guard of several lives. It is built once and only ever empties.
+/// The row of life pips of a boss or over a guard of several lives. Each `Init` shows it anew, full, and it only
+/// empties until the next.
 class HpBar final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<HpBar>& type);
@@ -19,6 +22,7 @@ class HpBar final : public engine::Behaviour {
  private:
   engine::Ref<engine::Template> HPTemplate;
   engine::Ref<engine::Transform> _hpContainer;  ///< Holds nothing but the pips.
+  std::optional<float> _shortRowSpacing;        ///< As the data gives it; a long row is squeezed.
 };
 
 }  // namespace Ostrel

@@ -1,7 +1,11 @@
 #include "game/level/guards/boss.h"
 
-#include <algorithm>
+#include <fmt/format.h>
 
+#include <algorithm>
+#include <string_view>
+
+#include "engine/base/errors.h"
 #include "engine/scene/scene_object.h"
 #include "game/level/agent/player_shooter.h"
 #include "game/level/characters/guy.h"
@@ -30,6 +34,20 @@ void Boss::Describe(engine::TypeBuilder<Boss>& type) {
       .Field("_hp", &Boss::_hp);
 }
 
+namespace {
+
+/// The bar of the level's interface that shows the life of a boss without a bar of his own.
+constexpr std::string_view kInterfaceBarTag = "BossLife";
+
+engine::Ref<HpBar> FindInterfaceBar() {
+  for (const auto& bar : engine::FindObjectsOfType<HpBar>(engine::Inactive::Include)) {
+    if (bar->Owner().Tag() == kInterfaceBarTag) return bar;
+  }
+  throw engine::NullReferenceError(fmt::format("a boss has no life bar, and none is tagged \"{}\"", kInterfaceBarTag));
+}
+
+}  // namespace
+
 void Boss::OnWake() {
   _guy = GetComponent<Guy>();
   _guyShooter = GetComponent<GuyShooter>();
@@ -42,8 +60,17 @@ void Boss::OnStart() {
   _guy->OnHit.Add(this, &Boss::OnHit);
   _guy->OnDead.Add(this, &Boss::OnDead);
   if (_guyShooter) _guyShooter->SetIsShooting(true);
+  if (!_hpBar) _hpBar = FindInterfaceBar();
   _hpBar->Init(_hp);
   BossSkinner->Init();
+}
+
+void Boss::OnDestroy() {
+  // A retry's boss may have taken the bar already.
+  const auto bosses = engine::FindObjectsOfType<Boss>();
+  const bool isAlone =
+      std::ranges::all_of(bosses, [&](const auto& boss) { return boss == this || boss->_hpBar != _hpBar; });
+  if (_hpBar && isAlone) _hpBar->Owner().SetActive(false);
 }
 
 void Boss::OnHit(engine::Vec3) { _hpBar->SetLife(_guy->LifeCount()); }

@@ -21,12 +21,14 @@ class Boss final : public engine::Behaviour {
  private:
   void OnWake() override;
   void OnStart() override;
+  /// His bar belongs to the interface, which outlives his floor.
+  void OnDestroy() override;
   void OnHit(engine::Vec3 hitDirection);
   void OnDead(engine::Vec3 hitDirection);
 
   engine::Ref<IntVariable> _currentBuildingId;  ///< From 1.
   int _maxHp = 25;
-  engine::Ref<HpBar> _hpBar;
+  engine::Ref<HpBar> _hpBar;  ///< Without one, that of the level's interface that is tagged "BossLife".
   engine::Ref<Ostrel::BossSkinner> BossSkinner;
   int _hp = 10;  ///< Replaced at start.
   engine::Ref<Guy> _guy;
