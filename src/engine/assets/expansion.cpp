@@ -78,6 +78,16 @@ class Arithmetic {
   }
 
   double Factor() {
+    // Each sign, function and bracket is a step deeper in the reader.
+    if (++_depth > kDeepestNesting) {
+      _where.Fail(fmt::format("\"{}\" nests more than {} deep", Trim(_text).substr(0, 40), kDeepestNesting));
+    }
+    const double value = Operand();
+    --_depth;
+    return value;
+  }
+
+  double Operand() {
     constexpr double kRadiansPerDegree = std::numbers::pi / 180;
     if (Take("-")) return -Factor();
     if (Take("sin")) return std::sin(Factor() * kRadiansPerDegree);
@@ -98,6 +108,7 @@ class Arithmetic {
   std::string_view _text;
   std::string_view _rest;
   const Node& _where;
+  std::size_t _depth = 0;  ///< Factors open.
 };
 
 /// Anything but false, zero, nothing and an empty text.

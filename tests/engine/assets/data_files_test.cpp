@@ -108,15 +108,17 @@ struct RefusedLoad {
   bool readAhead = false;
 };
 
-/// The test's child may take this much more address space, and this much processor time, than it has at the start.
-constexpr rlim_t kChildMemory = 256 << 20;
+/// The test's child may take this much processor time, and this much more address space than it has at the start.
 constexpr rlim_t kChildSeconds = 10;
+#ifndef OSTREL_ADDRESS_SANITIZER
+constexpr rlim_t kChildMemory = 256 << 20;
 
 std::size_t AddressSpace() {
   std::size_t pages = 0;
   std::ifstream("/proc/self/statm") >> pages;
   return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
+#endif
 
 /// Builds the scene "shape" in a child process held to `kChildMemory` and `kChildSeconds`, so that a bound that fails
 /// fails the test in seconds instead of taking the machine. The child passes only when the load is refused by its
@@ -399,6 +401,9 @@ TEST_F(DataFilesTest, NestingIsBoundedOnceAliasesParametersBasesAndLoadsAreFollo
        {{"scenes/shape.yaml", parameter}},
        {"scenes/shape.yaml:2: ", "nest more than 200 deep", "children/A/Sentry/posts"}},
       {"bases nested in bases", deepBases, {"t/deep", "nest more than 200 deep"}},
+      {"arithmetic in brackets in brackets",
+       {{"scenes/shape.yaml", "children:\n  A: {position: [\"= " + std::string(100'000, '(') + "1\", 0, 0]}\n"}},
+       {"scenes/shape.yaml:2: ", "nests more than 200 deep"}},
       {"bases of bases", chain, {"t/link", "more than 32"}},
       {"assets that load assets", loads, {"t/load", "more than 32 loads"}},
   };
