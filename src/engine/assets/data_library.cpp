@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <new>
+#include <unordered_set>
 
 #include "engine/assets/resources.h"
 #include "engine/async/worker_thread.h"
@@ -24,12 +25,12 @@ Node Merge(const Node* under, const Node& over) {
 }
 
 /// Adds the parameters that `body` declares, each with its argument or else its default.
-void DeclareParameters(const Node& body, const Node& arguments, Variables& variables) {
+void DeclareParameters(const Node& body, const Node& arguments, Variables& variables, DataBudget& budget) {
   const Node* parameters = body.Find("params");
   if (!parameters) return;
   for (const auto& [name, fallback] : parameters->Entries()) {
     const Node* argument = arguments.Find(name);
-    variables.insert_or_assign(name, argument ? *argument : Expand(fallback, variables));
+    variables.insert_or_assign(name, argument ? *argument : Expand(fallback, variables, budget).node);
   }
 }
 
@@ -55,23 +56,50 @@ std::string NamedPath(std::string_view text) {
   return letter ? std::string(text) : std::string();
 }
 
-void CollectPaths(const Node& node, std::vector<std::string>& paths) {
+/// Each list and map once, however many aliases stand for it.
+void CollectPaths(const Node& node, std::vector<std::string>& paths, std::unordered_set<const void*>& walked) {
   if (node.IsText()) {
     if (std::string path = NamedPath(node.AsText()); !path.empty()) paths.push_back(std::move(path));
+  } else if (node.Members() && !walked.insert(node.Members()).second) {
+    return;
   } else if (node.IsList()) {
-    for (const Node& item : node.Items()) CollectPaths(item, paths);
+    for (const Node& item : node.Items()) CollectPaths(item, paths, walked);
   } else if (node.IsMap()) {
-    for (const auto& [key, value] : node.Entries()) CollectPaths(value, paths);
+    for (const auto& [key, value] : node.Entries()) CollectPaths(value, paths, walked);
   }
 }
 
-Node ExpandBody(Node body, const Variables& variables) {
+Expanded ExpandBody(Node body, const Variables& variables, DataBudget& budget) {
   body.Erase("params");
   body.Erase("fragment");
-  return Expand(body, variables);
+  return Expand(body, variables, budget);
+}
+
+/// Data placed `depth` lists and maps deep must fit within the nesting that every walk of it can take.
+void CheckDepth(const Node& where, std::size_t depth) {
+  if (depth <= kDeepestNesting) return;
+  where.Fail(fmt::format("lists and maps nest more than {} deep here once bases are merged", kDeepestNesting));
 }
 
 }  // namespace
+
+/// Work on the library's data outside a load is a load of its own.
+class DataLibrary::LoadIfNone {
+ public:
+  LoadIfNone(DataLibrary& library, std::string_view what) : _library(library), _opened(!library._budget) {
+    if (_opened) library.OpenLoad(what, nullptr, _own);
+  }
+  LoadIfNone(const LoadIfNone&) = delete;
+  LoadIfNone& operator=(const LoadIfNone&) = delete;
+  ~LoadIfNone() {
+    if (_opened) _library.CloseLoad();
+  }
+
+ private:
+  DataLibrary& _library;
+  bool _opened;
+  DataBudget _own;
+};
 
 DataLibrary::Parsed DataLibrary::Parse(std::string_view path, const std::filesystem::path& file) {
   const std::string fileName = fmt::format("{}.yaml", path);
@@ -91,12 +119,14 @@ DataLibrary::Parsed DataLibrary::Split(std::string_view path, const Node& root) 
   }
 
   parsed.table = true;
+  // The entries that a table's repeats make are a part of the file, whichever load parses it.
+  DataBudget budget;
   Variables variables;
-  DeclareParameters(root, {}, variables);
+  DeclareParameters(root, {}, variables, budget);
   const Node* defaults = root.Find("defaults");
   for (const Node::Entry& entry : entries->Entries()) {
-    ForEachCopy(entry.second, variables, [&](const Variables& scope) {
-      parsed.entries.emplace_back(fmt::format("{}/{}", path, Interpolate(entry.first, scope, entry.second)),
+    ForEachCopy(entry.second, variables, budget, [&](const Variables& scope) {
+      parsed.entries.emplace_back(fmt::format("{}/{}", path, Interpolate(entry.first, scope, entry.second, budget)),
                                   Source{entry.second, defaults ? *defaults : Node(), scope});
     });
   }
@@ -144,9 +174,22 @@ DataLibrary::Source* DataLibrary::FindSource(std::string_view path) {
   return found == _sources.end() ? nullptr : &found->second;
 }
 
+void DataLibrary::OpenLoad(std::string_view what, DataBudget* budget, DataBudget& own) {
+  if (_loads == kDeepestLoads) {
+    throw DataError(fmt::format("{}: it is loaded by more than {} loads inside each other", what, kDeepestLoads));
+  }
+  if (++_loads == 1) _budget = budget ? budget : &own;
+}
+
+void DataLibrary::CloseLoad() {
+  if (--_loads == 0) _budget = nullptr;
+}
+
 std::optional<Node> DataLibrary::Load(std::string_view path) {
   Source* source = FindSource(path);
-  return source ? std::optional(Instantiate(*source, {})) : std::nullopt;
+  if (!source) return std::nullopt;
+  const LoadIfNone load(*this, path);
+  return Instantiate(*source, {}, source->body, 0).node;
 }
 
 bool DataLibrary::IsFragment(std::string_view path) {
@@ -166,8 +209,9 @@ std::vector<std::string> DataLibrary::ReadAhead(std::string_view path) {
     std::vector<std::string> named;
     // A table names its entries.
     if (!source) return EntriesOf(path).value_or(named);
-    CollectPaths(source->body, named);
-    CollectPaths(source->defaults, named);
+    std::unordered_set<const void*> walked;
+    CollectPaths(source->body, named, walked);
+    CollectPaths(source->defaults, named, walked);
     std::ranges::sort(named);
     named.erase(std::unique(named.begin(), named.end()), named.end());
     std::erase(named, path);
@@ -185,29 +229,46 @@ bool DataLibrary::Declares(const Source& source, std::string_view parameter) {
   });
 }
 
-Node DataLibrary::Instantiate(Source& source, const Node& arguments) {
+DataLibrary::Resolved DataLibrary::Instantiate(Source& source, const Node& arguments, const Node& where,
+                                               std::size_t depth) {
+  DataBudget& budget = *_budget;
   const std::string key = WriteJson(arguments);
   if (const auto known = source.resolvedByArguments.find(key); known != source.resolvedByArguments.end()) {
+    // Shared here, but each use is built on its own.
+    budget.SpendShared(where, known->second.spent.values, known->second.spent.bytes);
+    CheckDepth(where, depth + known->second.height);
     return known->second;
   }
   if (source.resolving) source.body.Fail("this is a base of itself");
+  if (_bases == kDeepestBases) where.Fail(fmt::format("bases are inherited through more than {} here", kDeepestBases));
 
   source.resolving = true;
+  ++_bases;
+  const std::size_t valuesBefore = budget.Values();
+  const std::size_t bytesBefore = budget.Bytes();
   try {
     Variables variables = source.variables;
-    DeclareParameters(source.defaults, arguments, variables);
-    DeclareParameters(source.body, arguments, variables);
-    const Node defaults = ExpandBody(source.defaults, variables);
-    const Node body = ExpandBody(source.body, variables);
-    const Node resolved = Resolve(body.IsNull() ? defaults : Merge(&defaults, body));
+    DeclareParameters(source.defaults, arguments, variables, budget);
+    DeclareParameters(source.body, arguments, variables, budget);
+    const Expanded defaults = ExpandBody(source.defaults, variables, budget);
+    const Expanded body = ExpandBody(source.body, variables, budget);
+    Resolved resolved;
+    const std::size_t fromBases =
+        ResolveAt(body.node.IsNull() ? defaults.node : Merge(&defaults.node, body.node), depth, resolved.node);
+    resolved.height = std::max({defaults.height, body.height, fromBases});
+    CheckDepth(where, depth + resolved.height);
+    resolved.spent = {budget.Values() - valuesBefore, budget.Bytes() - bytesBefore, 0};
     source.resolving = false;
+    --_bases;
     _holdsResolved = true;
-    return source.resolvedByArguments[key] = resolved;
+    return source.resolvedByArguments[key] = std::move(resolved);
   } catch (const std::bad_alloc&) {
     source.resolving = false;
+    --_bases;
     source.body.Fail("there is not enough memory to load it");
   } catch (...) {
     source.resolving = false;
+    --_bases;
     throw;
   }
 }
@@ -218,20 +279,29 @@ void DataLibrary::ForgetResolved() {
 }
 
 Node DataLibrary::Resolve(const Node& node) {
+  const LoadIfNone load(*this, node.GetOrigin().file ? *node.GetOrigin().file : "data");
+  Node resolved;
+  ResolveAt(node, 0, resolved);
+  return resolved;
+}
+
+std::size_t DataLibrary::ResolveAt(const Node& node, std::size_t depth, Node& result) {
   const Node* base = node.Find("base");
   const Node arguments = node.Find("with") ? node["with"] : Node();
   Node unused = arguments;
   Node resolved = Node::Map();
+  std::size_t height = 0;
   if (base) {
     const Node bases = base->IsList() ? *base : Node::List({*base});
     for (const Node& path : bases.Items()) {
       Source* source = FindSource(path.AsText());
       if (!source) path.Fail(fmt::format("there is no base \"{}\"", path.AsText()));
-      const Node inherited = Instantiate(*source, arguments);
+      const Resolved inherited = Instantiate(*source, arguments, path, depth);
+      height = std::max(height, inherited.height);
       if (resolved.Entries().empty()) {
-        resolved = inherited;
+        resolved = inherited.node;
       } else {
-        Overlay(resolved, inherited);
+        height = std::max(height, Overlay(resolved, inherited.node, depth));
       }
       for (const auto& [name, value] : arguments.Entries()) {
         if (Declares(*source, name)) unused.Erase(name);
@@ -241,16 +311,20 @@ Node DataLibrary::Resolve(const Node& node) {
   for (const auto& [name, value] : unused.Entries()) {
     value.Fail(base ? fmt::format("the base has no parameter \"{}\"", name) : "\"with\" needs a \"base\" beside it");
   }
-  Overlay(resolved, node);
-  return resolved.SetOrigin(node.GetOrigin());
+  height = std::max(height, Overlay(resolved, node, depth));
+  result = std::move(resolved.SetOrigin(node.GetOrigin()));
+  return height;
 }
 
-void DataLibrary::Overlay(Node& object, const Node& changes) {
+std::size_t DataLibrary::Overlay(Node& object, const Node& changes, std::size_t depth) {
+  std::size_t height = 0;
   for (const auto& [key, value] : changes.Entries()) {
     if (key == "base" || key == "with") continue;
     const Node* inherited = object.Find(key);
     if (key == "children") {
-      for (const auto& [path, child] : value.Entries()) OverlayChild(object, path, child);
+      for (const auto& [path, child] : value.Entries()) {
+        height = std::max(height, OverlayChild(object, path, child, depth));
+      }
     } else if (IsRemoval(value)) {
       if (!inherited) value.Fail(fmt::format("there is no \"{}\" to remove", key));
       object.Erase(key);
@@ -258,9 +332,13 @@ void DataLibrary::Overlay(Node& object, const Node& changes) {
       object.Set(key, Merge(inherited, value));
     }
   }
+  return height;
 }
 
-void DataLibrary::OverlayChild(Node& parent, std::string_view path, const Node& changes) {
+std::size_t DataLibrary::OverlayChild(Node& parent, std::string_view path, const Node& changes, std::size_t depth) {
+  // The child lies in the parent's map of children.
+  constexpr std::size_t kChildDepth = 2;
+  CheckDepth(changes, depth + kChildDepth);
   const std::size_t slash = path.find('/');
   const std::string_view name = path.substr(0, slash);
   Node children = parent.Find("children") ? parent["children"] : Node::Map();
@@ -271,20 +349,27 @@ void DataLibrary::OverlayChild(Node& parent, std::string_view path, const Node& 
   if (!inherited && (slash != path.npos || IsRemoval(changes))) {
     changes.Fail(fmt::format("there is no object \"{}\" to change", name));
   }
+  std::size_t height = 0;
   if (slash != path.npos) {
     Node child = *inherited;
-    OverlayChild(child, path.substr(slash + 1), changes);
+    // The changes lie deeper than where they are written, by the path's other steps.
+    const std::size_t steps = std::ranges::count(path, '/');
+    height = std::max(kChildDepth + OverlayChild(child, path.substr(slash + 1), changes, depth + kChildDepth),
+                      kChildDepth * (steps + 1) + DataSize::Of(changes).height);
     children.Set(name, std::move(child));
   } else if (IsRemoval(changes)) {
     children.Erase(name);
   } else if (!inherited || changes.Find("base") || changes.Find("with")) {
-    children.Set(name, Resolve(changes));
+    Node child;
+    height = kChildDepth + ResolveAt(changes, depth + kChildDepth, child);
+    children.Set(name, std::move(child));
   } else {
     Node child = *inherited;
-    Overlay(child, changes);
+    height = kChildDepth + Overlay(child, changes, depth + kChildDepth);
     children.Set(name, std::move(child));
   }
   parent.Set("children", std::move(children));
+  return height;
 }
 
 }  // namespace engine

@@ -19,6 +19,17 @@ class WorkerThread;
 /// bases merged. Each file is parsed once.
 class DataLibrary {
  public:
+  /// Loads that may be opened inside each other, as a template that a field of an asset loads, which a field of
+  /// another loads.
+  static constexpr int kDeepestLoads = 32;
+  /// Bases that may be inherited through each other: a base of a base, or the base of an object in a base.
+  static constexpr int kDeepestBases = 32;
+
+  /// Opens a load, as `DataLoad` gives it: `budget`, else `own`, unless one is open already. Throws `DataError`,
+  /// naming `what`, when it would open more than `kDeepestLoads` inside each other.
+  void OpenLoad(std::string_view what, DataBudget* budget, DataBudget& own);
+  void CloseLoad();
+
   /// Nothing when no file or table entry has that path.
   std::optional<Node> Load(std::string_view path);
   bool Has(std::string_view path) { return FindSource(path) != nullptr; }
@@ -47,14 +58,23 @@ class DataLibrary {
   void ForgetResolved();
 
  private:
+  /// Data with its bases merged.
+  struct Resolved {
+    Node node;
+    std::size_t height = 0;  ///< At most: the lists and maps nested in it.
+    DataSize spent;          ///< What making it spent, which each use spends again.
+  };
+
   /// A file or a table entry as it was written.
   struct Source {
     Node body;
     Node defaults;        ///< Of its table.
     Variables variables;  ///< Of its table, and of the repeat that made it.
-    std::map<std::string, Node> resolvedByArguments;
+    std::map<std::string, Resolved> resolvedByArguments;
     bool resolving = false;
   };
+
+  class LoadIfNone;
 
   /// A file's sources: itself, or a table's entries in their order.
   struct Parsed {
@@ -69,14 +89,21 @@ class DataLibrary {
   Source* FindSource(std::string_view path);
   void ParseFile(std::string_view path);
   static bool Declares(const Source& source, std::string_view parameter);
-  Node Instantiate(Source& source, const Node& arguments);
-  void Overlay(Node& object, const Node& changes);
-  void OverlayChild(Node& parent, std::string_view path, const Node& changes);
+  /// `where` names the source, and `depth` is where its data is placed: lists and maps around it.
+  Resolved Instantiate(Source& source, const Node& arguments, const Node& where, std::size_t depth);
+  /// The height that its bases give the result, at most.
+  std::size_t ResolveAt(const Node& node, std::size_t depth, Node& resolved);
+  /// Each gives the height that the bases of the changes give the object, at most.
+  std::size_t Overlay(Node& object, const Node& changes, std::size_t depth);
+  std::size_t OverlayChild(Node& parent, std::string_view path, const Node& changes, std::size_t depth);
 
   std::map<std::string, Source, std::less<>> _sources;
   std::map<std::string, std::vector<std::string>, std::less<>> _tables;
   std::map<std::string, std::shared_ptr<BackgroundTask>, std::less<>> _parsing;  ///< By path.
   bool _holdsResolved = false;
+  DataBudget* _budget = nullptr;  ///< Of the load open.
+  int _loads = 0;                 ///< Open inside each other.
+  int _bases = 0;                 ///< Being instantiated inside each other.
 };
 
 }  // namespace engine

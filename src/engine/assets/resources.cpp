@@ -41,6 +41,12 @@ Resources::~Resources() = default;
 
 Resources& Resources::Current() { return Global<Resources>(); }
 
+DataLoad::DataLoad(std::string_view what, DataBudget* budget) {
+  Resources::Current()._library->OpenLoad(what, budget, _own);
+}
+
+DataLoad::~DataLoad() { Resources::Current()._library->CloseLoad(); }
+
 Ref<Object> Resources::Load(std::string_view path, const Type& type) {
   Resources& self = Current();
   if (const auto known = self._byPath.find(path); known != self._byPath.end()) {
@@ -48,6 +54,7 @@ Ref<Object> Resources::Load(std::string_view path, const Type& type) {
       if (const Ref<Object> part = asset ? PartOf(*asset, type) : nullptr) return part;
     }
   }
+  const DataLoad load(path);
 
   for (const Loader& loader : self._loaders) {
     if (!loader.type->IsA(type)) continue;
@@ -130,6 +137,7 @@ Asset& Resources::Create(const Type& type, std::string name) {
 
 Asset& Resources::CreateFrom(const Node& node, const Type& type) {
   Resources& self = Current();
+  const DataLoad load(node.GetOrigin().file ? *node.GetOrigin().file : type.Name());
   // Every object that inherits the same lines of a file shares one asset. It is known by the type asked for as well as
   // by its own, so that the lines are resolved once: they always resolve to the same type.
   const Node::Origin& origin = node.GetOrigin();
@@ -193,7 +201,10 @@ std::vector<std::string> Resources::List(std::string_view folder) {
   return paths;
 }
 
-std::optional<Node> Resources::LoadData(std::string_view path) { return Current()._library->Load(path); }
+std::optional<Node> Resources::LoadData(std::string_view path) {
+  const DataLoad load(path);
+  return Current()._library->Load(path);
+}
 
 void Resources::ForgetResolved() { _library->ForgetResolved(); }
 
@@ -281,8 +292,9 @@ std::vector<std::string> Resources::ReadAhead(std::string_view path, std::unorde
   return paths;
 }
 
-void Resources::ResolveAhead(std::string_view path) {
+void Resources::ResolveAhead(std::string_view path, DataBudget& budget) {
   try {
+    const DataLoad load(path, &budget);
     Current()._library->Load(path);
   } catch (const DataError&) {
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/assets/asset.h"
+#include "engine/assets/expansion.h"
 #include "engine/base/text.h"
 
 namespace engine {
@@ -82,8 +83,9 @@ class Resources {
   static std::vector<std::string> ReadAhead(std::string_view path, std::unordered_set<std::string>& lookedUp);
 
   /// Merges the bases of a data file and fills in its parameters ahead of its first load, which then only copies the
-  /// result. Quickest once the files that it names have been read ahead. A fault is left for the load to report.
-  static void ResolveAhead(std::string_view path);
+  /// result. Quickest once the files that it names have been read ahead. A fault is left for the load to report. What
+  /// it brings in is spent from `budget`, that of the read-ahead.
+  static void ResolveAhead(std::string_view path, DataBudget& budget);
 
   /// The file at a path with its extension, in the first asset folder that has it.
   static std::optional<std::filesystem::path> FindFile(std::string_view path);
@@ -114,6 +116,7 @@ class Resources {
   ~Resources();
 
  private:
+  friend class DataLoad;
   friend class Engine;
   friend class World;
 
@@ -154,6 +157,22 @@ class Resources {
   std::unordered_map<std::string, std::shared_ptr<BackgroundTask>> _prepared;  ///< By file.
   std::unique_ptr<WorkerThread> _parser;  ///< Of data files read ahead. Made on first use.
   std::unique_ptr<WorkerThread> _worker;  ///< Made on first use. Last, so that it stops before the rest goes.
+};
+
+/// While one lives, everything that the loads of data files read, expand, merge and bring in counts against one budget:
+/// that of the load open already, so that a scene and every file and asset that it loads spend one, or else `budget`,
+/// which keeps a load that is spread over frames, or one of its own. Past the budget, the load is refused.
+class DataLoad {
+ public:
+  /// Throws `DataError`, naming `what`, when it would open more loads inside each other than
+  /// `DataLibrary::kDeepestLoads`.
+  explicit DataLoad(std::string_view what, DataBudget* budget = nullptr);
+  DataLoad(const DataLoad&) = delete;
+  DataLoad& operator=(const DataLoad&) = delete;
+  ~DataLoad();
+
+ private:
+  DataBudget _own;
 };
 
 /// The contents of a ".txt" resource.

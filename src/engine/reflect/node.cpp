@@ -126,6 +126,15 @@ Node::Children& Node::Own(Kind kind) {
 
 void Node::Append(Node item) { Own(Kind::List).items.push_back(std::move(item)); }
 
+void Node::Reserve(std::size_t members) {
+  Children& children = Own(_kind == Kind::Map ? Kind::Map : Kind::List);
+  if (_kind == Kind::Map) {
+    children.entries.reserve(members);
+  } else {
+    children.items.reserve(members);
+  }
+}
+
 void Node::Set(std::string_view key, Node value) {
   std::vector<Entry>& entries = Own(Kind::Map).entries;
   for (Entry& entry : entries) {

@@ -75,10 +75,16 @@ class Node {
   const Node& operator[](std::size_t index) const;
 
   void Append(Node item);
+  /// Room for so many items or entries, by the kind that the node has.
+  void Reserve(std::size_t members);
 
   /// A key that is present keeps its place.
   void Set(std::string_view key, Node value);
   void Erase(std::string_view key);
+
+  /// The members that copies of a list or map share until one of them changes: the same for an alias and its anchor.
+  /// Null for a scalar.
+  const void* Members() const { return _children.get(); }
 
   const Origin& GetOrigin() const { return _origin; }
   Node& SetOrigin(Origin origin);
@@ -99,14 +105,18 @@ class Node {
   Origin _origin;
 };
 
-/// The values that one data file may stand for, with each alias counted as what it names, and that the repeats of one
-/// of its bodies may make. Sharing keeps an alias cheap while a file is parsed, but expanding, merging and walking the
-/// data copy it, so a few hundred bytes of anchors that name anchors, or of repeats in repeats, would stand for
-/// billions of values. The largest of the game's files stands for about 1,200, and the largest expansion makes about
-/// 7,200.
-inline constexpr std::size_t kMostValuesInAFile = 1'000'000;
+/// What data may stand for, counted as if nothing were shared: values (each scalar, list, map and key), bytes of text,
+/// and lists and maps nested in each other. Sharing keeps an alias cheap while a file is parsed, but expanding, merging
+/// and building copy it, so a few hundred bytes of anchors that name anchors, of repeats in repeats or of bases made
+/// with arguments of their own would stand for billions of values. A file is held to these as it is parsed, and a load,
+/// with every file, base, repeat and parameter that it brings in, once more as it is expanded. The nesting also bounds
+/// every walk of the data, which recurses, so that no file can take it past the stack.
+inline constexpr std::size_t kMostValues = 1'000'000;
+inline constexpr std::size_t kMostTextBytes = 16 << 20;
+inline constexpr std::size_t kDeepestNesting = 200;
 
-/// Both throw `DataError` for malformed text; a YAML file past `kMostValuesInAFile` is one.
+/// Both throw `DataError` for malformed text; a YAML file past `kMostValues`,
+/// `kMostTextBytes` or `kDeepestNesting`, with its aliases expanded, is one.
 Node ParseYaml(std::string_view text, std::string_view fileName);
 Node ParseJson(std::string_view text);
 

@@ -14,8 +14,7 @@ class NodeAssembler {
   /// Starts a list or a map, which takes the values added until `Close`.
   void Open(Node container) {
     // Trees are walked and freed recursively.
-    constexpr std::size_t kDeepest = 200;
-    if (_open.size() == kDeepest) container.Fail("nested too deeply");
+    if (_open.size() == kDeepestNesting) container.Fail("nested too deeply");
     _open.push_back({std::move(container), {}});
   }
 
@@ -46,6 +45,9 @@ class NodeAssembler {
   }
 
   Node TakeRoot() { return std::move(_root); }
+
+  /// The lists and maps open.
+  std::size_t Depth() const { return _open.size(); }
 
   /// The keys of the maps open so far, such as "children/Guard/Sentry", to say where in a file a value lies.
   std::string KeyPath() const {

@@ -3,6 +3,7 @@
 #include <yaml-cpp/exceptions.h>
 #include <yaml-cpp/parser.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <sstream>
@@ -20,28 +21,50 @@ class YamlReader final : public YAML::EventHandler {
   Node TakeRoot() { return _assembler.TakeRoot(); }
 
  private:
-  /// What an anchor names, and the values that it stands for.
+  /// What a tree stands for once its aliases are expanded.
+  struct Size {
+    std::size_t values = 0;
+    std::size_t bytes = 0;
+    std::size_t height = 0;  ///< Lists and maps nested in it, itself included.
+  };
+
+  /// What an anchor names.
   struct Anchored {
     Node node;
-    std::size_t values = 0;
+    Size size;
+  };
+
+  struct OpenContainer {
+    YAML::anchor_t anchor;
+    Size before;              ///< Counted in the file before this container.
+    std::size_t deepest = 0;  ///< The height of its tallest member.
   };
 
   void OnDocumentStart(const YAML::Mark&) override {}
   void OnDocumentEnd() override {}
-  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override { Add(At(mark), anchor); }
+  void OnNull(const YAML::Mark& mark, YAML::anchor_t anchor) override {
+    Count(mark, {.values = 1});
+    Add(At(mark), anchor, {.values = 1});
+  }
 
   void OnAlias(const YAML::Mark& mark, YAML::anchor_t anchor) override {
     const Anchored& named = _anchored[anchor];
     // Counted before it is shared, so that a file that multiplies fails at its first alias past the budget.
-    Count(mark, named.values);
-    _assembler.Add(named.node);
+    Count(mark, named.size);
+    if (_assembler.Depth() + named.size.height > kDeepestNesting) {
+      Refuse(mark, fmt::format("lists and maps nest more than {} deep once its aliases are expanded", kDeepestNesting));
+    }
+    Member(named.size.height);
+    // The alias's own line, where a key or an item that it stands for is written; what it holds keeps the anchor's.
+    _assembler.Add(At(mark, named.node));
   }
 
   void OnScalar(const YAML::Mark& mark, const std::string& tag, YAML::anchor_t anchor,
                 const std::string& value) override {
     const bool quoted = tag == "!";
-    Count(mark, 1);
-    Add(At(mark, quoted ? Node(value) : Node::Plain(value)), anchor);
+    const Size size{.values = 1, .bytes = value.size()};
+    Count(mark, size);
+    Add(At(mark, quoted ? Node(value) : Node::Plain(value)), anchor, size);
   }
 
   void OnSequenceStart(const YAML::Mark& mark, const std::string&, YAML::anchor_t anchor,
@@ -55,43 +78,56 @@ class YamlReader final : public YAML::EventHandler {
   void OnSequenceEnd() override { Close(); }
   void OnMapEnd() override { Close(); }
 
-  void Count(const YAML::Mark& mark, std::size_t values) {
-    _values += values;
-    if (_values <= kMostValuesInAFile) return;
+  void Count(const YAML::Mark& mark, const Size& size) {
+    _counted.values += size.values;
+    _counted.bytes += size.bytes;
+    if (_counted.values > kMostValues) {
+      Refuse(mark, fmt::format("the file stands for more than {} values once its aliases are expanded", kMostValues));
+    }
+    if (_counted.bytes > kMostTextBytes) {
+      Refuse(mark, fmt::format("the file stands for more than {} bytes of text once its aliases are expanded",
+                               kMostTextBytes));
+    }
+  }
+
+  [[noreturn]] void Refuse(const YAML::Mark& mark, std::string_view message) const {
     const std::string where = _assembler.KeyPath();
-    At(mark).Fail(fmt::format("the file stands for more than {} values once its aliases are expanded{}",
-                              kMostValuesInAFile, where.empty() ? "" : fmt::format(", in \"{}\"", where)));
+    At(mark).Fail(fmt::format("{}{}", message, where.empty() ? "" : fmt::format(", in \"{}\"", where)));
+  }
+
+  /// Notes a member of the innermost open container.
+  void Member(std::size_t height) {
+    if (!_open.empty()) _open.back().deepest = std::max(_open.back().deepest, height);
   }
 
   void Open(const YAML::Mark& mark, Node container, YAML::anchor_t anchor) {
-    Count(mark, 1);
+    Count(mark, {.values = 1});
     _assembler.Open(std::move(container));
-    _open.push_back({anchor, _values - 1});
+    Size before = _counted;
+    --before.values;
+    _open.push_back({anchor, before});
   }
 
   void Close() {
-    const auto [anchor, valuesBefore] = _open.back();
+    const OpenContainer closed = _open.back();
     _open.pop_back();
+    const Size size{_counted.values - closed.before.values, _counted.bytes - closed.before.bytes, closed.deepest + 1};
     Node container = _assembler.Close();
-    if (anchor != YAML::NullAnchor) _anchored[anchor] = {container, _values - valuesBefore};
+    if (closed.anchor != YAML::NullAnchor) _anchored[closed.anchor] = {container, size};
+    Member(size.height);
     _assembler.Add(std::move(container));
   }
 
-  void Add(Node node, YAML::anchor_t anchor) {
-    if (anchor != YAML::NullAnchor) _anchored[anchor] = {node, 1};
+  void Add(Node node, YAML::anchor_t anchor, const Size& size) {
+    if (anchor != YAML::NullAnchor) _anchored[anchor] = {node, size};
     _assembler.Add(std::move(node));
   }
-
-  struct OpenContainer {
-    YAML::anchor_t anchor;
-    std::size_t valuesBefore;  ///< Counted in the file before this container.
-  };
 
   std::shared_ptr<const std::string> _file;
   NodeAssembler _assembler;
   std::vector<OpenContainer> _open;
   std::map<YAML::anchor_t, Anchored> _anchored;
-  std::size_t _values = 0;  ///< In the file so far, with each alias counted as what it names.
+  Size _counted;  ///< In the file so far, with each alias counted as what it names.
 };
 
 }  // namespace

@@ -26,6 +26,7 @@ Node SceneData(const std::string& name) {
 
 SceneObject& SceneLoader::Build(const std::string& name) {
   try {
+    const DataLoad load(name);
     TreeBuilder builder(SceneData(name), name);
     builder.ReadFields();
     return builder.Root();
@@ -38,6 +39,10 @@ bool SceneLoader::BuildAhead(const std::string& name, int pieces) {
   try {
     if (!_ahead || _aheadName != name) {
       LetGoOfAhead();
+      _aheadBudget = DataBudget();
+    }
+    const DataLoad load(name, &_aheadBudget);
+    if (!_ahead) {
       _ahead = std::make_unique<TreeBuilder>(SceneData(name), name, TreeBuilder::InSteps{});
       _aheadName = name;
     }
@@ -69,6 +74,7 @@ void SceneLoader::RunRequests() {
       SceneObject* contents = nullptr;
       if (_ahead && _aheadName == pending.name) {
         const std::unique_ptr<TreeBuilder> ahead = std::move(_ahead);
+        const DataLoad load(pending.name, &_aheadBudget);
         while (ahead->Step(std::numeric_limits<int>::max())) {
         }
         contents = &ahead->Root();
@@ -114,7 +120,7 @@ bool SceneReadAhead::Step(int files, int pieces) {
   }
   for (int file = 0; file < std::max(files, 1) && !Resolved(); ++file) {
     if (_waiting.empty()) {
-      Resources::ResolveAhead(_read[_read.size() - ++_resolved]);
+      Resources::ResolveAhead(_read[_read.size() - ++_resolved], _budget);
       continue;
     }
     _read.push_back(std::move(_waiting.front()));

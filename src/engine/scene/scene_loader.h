@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/data_budget.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/tree_builder.h"
 
@@ -50,6 +51,7 @@ class SceneLoader {
   int _resolving = 0;  ///< Read-aheads that have not built their scenes yet.
   std::string _aheadName;
   std::unique_ptr<TreeBuilder> _ahead;  ///< Of the scene `_aheadName`, dormant, whole or partly built.
+  DataBudget _aheadBudget;              ///< Of the build of `_ahead`, over all its steps.
   bool _replaced = false;
 };
 
@@ -82,7 +84,9 @@ class SceneReadAhead {
   std::unordered_set<std::string> _lookedUp;  ///< Names that the files hold.
   std::vector<std::string> _read;             ///< In the order found.
   std::size_t _resolved = 0;                  ///< From the back of `_read`.
-  bool _built = false;                        ///< Or given up.
+  /// Of resolving the files, all of them one load, which shares what it makes.
+  DataBudget _budget{DataBudget::Holds::Made};
+  bool _built = false;  ///< Or given up.
   SceneLoader& _loader;
 };
 

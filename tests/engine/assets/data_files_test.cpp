@@ -1,11 +1,17 @@
 #include <fmt/format.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <functional>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/assets/asset_bundle.h"
+#include "engine/base/sanitizer.h"
 #include "engine/scene/bound_event.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
@@ -83,6 +89,68 @@ class DataFilesTest : public EngineTest {
     return *root->GetTransform().Find(path)->GetComponent<Sentry>();
   }
 };
+
+/// Anchors that name anchors, ten to a level: the last of `levels` stands for 11 times 10 to that power, nearly.
+std::string Anchors(int levels, std::string_view leaf = "x", std::string_view indent = "    ") {
+  std::string text = fmt::format("{}a0: &a0 [{}]\n", indent, fmt::join(std::vector(10, leaf), ","));
+  for (int level = 1; level <= levels; ++level) {
+    text += fmt::format("{}a{}: &a{} [{}]\n", indent, level, level,
+                        fmt::join(std::vector(10, fmt::format("*a{}", level - 1)), ","));
+  }
+  return text;
+}
+
+/// Data files, a scene among them, whose load is refused with a message that holds every one of `expected`.
+struct RefusedLoad {
+  const char* shape;
+  std::vector<std::pair<std::string, std::string>> files;
+  std::vector<std::string> expected;
+  bool readAhead = false;
+};
+
+/// The test's child may take this much processor time, and this much more address space than it has at the start.
+constexpr rlim_t kChildSeconds = 10;
+#ifndef OSTREL_ADDRESS_SANITIZER
+constexpr rlim_t kChildMemory = 256 << 20;
+
+std::size_t AddressSpace() {
+  std::size_t pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  return pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+#endif
+
+/// Builds the scene "shape" in a child process held to `kChildMemory` and `kChildSeconds`, so that a bound that fails
+/// fails the test in seconds instead of taking the machine. The child passes only when the load is refused by its
+/// message, not for want of memory.
+void BuildHeldToLittle(const RefusedLoad& load) {
+  rlimit cpu{kChildSeconds, kChildSeconds};
+  setrlimit(RLIMIT_CPU, &cpu);
+#ifndef OSTREL_ADDRESS_SANITIZER
+  // The sanitizer reserves more address space than any cap.
+  rlimit memory{};
+  getrlimit(RLIMIT_AS, &memory);
+  memory.rlim_cur = AddressSpace() + kChildMemory;
+  setrlimit(RLIMIT_AS, &memory);
+#endif
+  try {
+    if (load.readAhead) {
+      SceneReadAhead readAhead("shape");
+      while (readAhead.Step(10, 500)) {
+      }
+    }
+    SceneLoader::Build("shape");
+    std::fprintf(stderr, "loaded\n");
+  } catch (const DataError& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    const std::string message = error.what();
+    std::_Exit(std::ranges::all_of(load.expected,
+                                   [&](const std::string& part) { return message.find(part) != std::string::npos; })
+                   ? 0
+                   : 1);
+  }
+  std::_Exit(1);
+}
 
 TEST_F(DataFilesTest, ATemplateInheritsOverridesAndRemoves) {
   WriteAsset("t/sentry.yaml", "{params: {lives: 2}, Sentry: {lives: $lives, mood: Alert}, children: {Hat: , Gun: }}");
@@ -194,6 +262,8 @@ TEST_F(DataFilesTest, AMistakeNamesItsFileLineAndObject) {
       {"layer: Attic", "unknown layer"},
       {"position: [1, 2]", "expected 3 numbers"},
       {"Loadout: {}", "not a component"},
+      // A YAML merge key is a plain key.
+      {"<<: {Sentry: {lives: 3}}", "unknown type \"<<\""},
   };
   int n = 0;
   for (const auto& [line, message] : cases) {
@@ -237,7 +307,7 @@ TEST_F(DataFilesTest, AFileThatWouldMultiplyIntoTooManyValuesIsRefusedAtItsLine)
       "          value: [{repeat: 10000, value: x}]\n";
   const std::pair<std::string, std::vector<const char*>> cases[] = {
       {aliases, {"scenes/bomb0.yaml:9: ", "aliases", "children/Guard/Sentry/n5"}},
-      {repeats, {"scenes/bomb1.yaml:6: ", "repeats"}},
+      {repeats, {"scenes/bomb1.yaml:6: ", "brings in more than", "children/Guard/Sentry/posts"}},
   };
   int n = 0;
   for (const auto& [text, expected] : cases) {
@@ -250,6 +320,103 @@ TEST_F(DataFilesTest, AFileThatWouldMultiplyIntoTooManyValuesIsRefusedAtItsLine)
     for (const char* part : expected) parts.push_back(HasSubstr(part));
     EXPECT_THAT([&] { SceneLoader::Build(scene); }, testing::ThrowsMessage<DataError>(testing::AllOfArray(parts)));
   }
+}
+
+TEST_F(DataFilesTest, EverythingThatALoadBringsInIsSpentFromOneBudgetAndRefusedAtTheLineThatPassesIt) {
+  // Each file stands for less than the budget as it is written; what the load makes of them does not.
+  // A base that is empty once its parameters are filled in, and that stands for 800,000 values as it is made.
+  const std::string big =
+      "params:\n  k: 0\n  d: &d\n" + Anchors(4, "x", "    ") + "  l: [*d, *d, *d, *d, *d, *d]\nchildren: {}\n";
+  std::vector<std::pair<std::string, std::string>> eighty;
+  std::string pulls = "children:\n";
+  for (int i = 0; i < 80; ++i) {
+    eighty.emplace_back(fmt::format("t/part{}.yaml", i), big);
+    pulls += fmt::format("  C{}: {{base: t/part{}}}\n", i, i);
+  }
+  eighty.emplace_back("scenes/shape.yaml", pulls);
+  std::string doubling = "params: {t0: x";
+  for (int i = 1; i <= 33; ++i) doubling += fmt::format(", t{}: \"${{t{}}}${{t{}}}\"", i, i - 1, i - 1);
+  doubling += "}\nchildren: {}\n";
+  std::string named = "params:\n  t: " + std::string(1000, 'y') + "\n  p:\n" + Anchors(4, "$t");
+
+  const std::vector<RefusedLoad> loads = {
+      {"a condition tested for each of many copies",
+       {{"scenes/shape.yaml", "params:\n  p: &p\n" + Anchors(4) + "children:\n  C$i: {repeat: 1000, when: *p}\n"}},
+       {"scenes/shape.yaml:", "more than 1000000 values", "children/C$i"}},
+      {"the rows of a repeat in each of many copies",
+       {{"scenes/shape.yaml", "params:\n  p:\n" + Anchors(4) +
+                                  "children:\n  C$i: {repeat: 1000, Sentry: {posts: [{repeat: *a4, value: x}]}}\n"}},
+       {"scenes/shape.yaml:", "more than 1000000 values", "children/C$i/Sentry/posts"}},
+      {"a base made with arguments of its own for each copy",
+       {{"t/big.yaml", big}, {"scenes/shape.yaml", "children:\n  O$i: {repeat: 10000, base: t/big, with: {k: $i}}\n"}},
+       {"t/big.yaml:", "more than 1000000 values", ", in \""}},
+      {"one base shared by many copies",
+       {{"t/big.yaml", big}, {"scenes/shape.yaml", "children:\n  O$i: {repeat: 10000, base: t/big}\n"}},
+       {"scenes/shape.yaml:2: ", "more than 1000000 values"}},
+      {"a long text named by a parameter many times",
+       {{"scenes/shape.yaml", named + "children: {}\n"}},
+       {"scenes/shape.yaml:", "more than 16777216 bytes", "in \"a4\""}},
+      {"interpolation that doubles a text", {{"scenes/shape.yaml", doubling}}, {"scenes/shape.yaml:1: ", "bytes"}},
+      {"a long text aliased many times",
+       {{"scenes/shape.yaml", "params:\n  p:\n" + Anchors(4, std::string(1000, 'y')) + "children: {}\n"}},
+       {"scenes/shape.yaml:", "stands for more than 16777216 bytes", "params/p/a"}},
+      {"many files that each stand for less", eighty, {"t/part1.yaml:", "more than 1000000 values", ", in \""}, true},
+  };
+  for (const RefusedLoad& load : loads) {
+    for (const auto& [path, text] : load.files) WriteAsset(path, text);
+    EXPECT_EXIT(BuildHeldToLittle(load), testing::ExitedWithCode(0), "") << load.shape;
+  }
+}
+
+TEST_F(DataFilesTest, NestingIsBoundedOnceAliasesParametersBasesAndLoadsAreFollowed) {
+  // Sixty lines, each within the nesting as written, that nest 11,760 deep through their aliases.
+  std::string aliases = "params:\n  p:\n    l0: &l0 " + std::string(196, '[') + "x" + std::string(196, ']') + "\n";
+  for (int i = 1; i < 60; ++i) {
+    aliases += fmt::format("    l{}: &l{} {}*l{}{}\n", i, i, std::string(196, '['), i - 1, std::string(196, ']'));
+  }
+  const std::string parameter =
+      fmt::format("params: {{p: {}x{}}}\nchildren: {{A: {{Sentry: {{posts: {}$p{}}}}}}}\n", std::string(150, '['),
+                  std::string(150, ']'), std::string(60, '['), std::string(60, ']'));
+  // Each file nests its child forty objects deep, eighty lists and maps, in a base of the next.
+  std::vector<std::pair<std::string, std::string>> deepBases, chain, loads;
+  for (int i = 0; i < 4; ++i) {
+    std::string text = fmt::format("{{base: t/deep{}}}", i + 1);
+    for (int level = 0; level < 40; ++level) text = fmt::format("{{children: {{A: {}}}}}", text);
+    deepBases.emplace_back(fmt::format("t/deep{}.yaml", i), i == 3 ? "children: {}" : text);
+  }
+  deepBases.emplace_back("scenes/shape.yaml", "children: {A: {base: t/deep0}}");
+  for (int i = 0; i < 40; ++i) {
+    chain.emplace_back(fmt::format("t/link{}.yaml", i),
+                       i == 39 ? "children: {}" : fmt::format("base: t/link{}", i + 1));
+    loads.emplace_back(fmt::format("t/load{}.yaml", i), fmt::format("{{type: Loadout, next: t/load{}}}", i + 1));
+  }
+  chain.emplace_back("scenes/shape.yaml", "children: {A: {base: t/link0}}");
+  loads.emplace_back("scenes/shape.yaml", "children: {A: {Sentry: {loadout: t/load0}}}");
+
+  const std::vector<RefusedLoad> shapes = {
+      {"aliases of aliases",
+       {{"scenes/shape.yaml", aliases + "children: {}\n"}},
+       {"scenes/shape.yaml:4: ", "nest more than 200 deep", "params/p/l1"}},
+      {"a parameter named deep down",
+       {{"scenes/shape.yaml", parameter}},
+       {"scenes/shape.yaml:2: ", "nest more than 200 deep", "children/A/Sentry/posts"}},
+      {"bases nested in bases", deepBases, {"t/deep", "nest more than 200 deep"}},
+      {"arithmetic in brackets in brackets",
+       {{"scenes/shape.yaml", "children:\n  A: {position: [\"= " + std::string(100'000, '(') + "1\", 0, 0]}\n"}},
+       {"scenes/shape.yaml:2: ", "nests more than 200 deep"}},
+      {"bases of bases", chain, {"t/link", "more than 32"}},
+      {"assets that load assets", loads, {"t/load", "more than 32 loads"}},
+  };
+  for (const RefusedLoad& shape : shapes) {
+    for (const auto& [path, text] : shape.files) WriteAsset(path, text);
+    EXPECT_EXIT(BuildHeldToLittle(shape), testing::ExitedWithCode(0), "") << shape.shape;
+  }
+}
+
+TEST_F(DataFilesTest, AnAliasUsedAsAKeyIsBlamedOnItsOwnLine) {
+  WriteAsset("t/keys.yaml", "params: {name: &lives lives}\nSentry:\n  lives: 2\n  *lives : 3\n");
+  EXPECT_THAT([] { Resources::Load<Template>("t/keys"); },
+              testing::ThrowsMessage<DataError>(HasSubstr("t/keys.yaml:4: the key \"lives\" is given twice")));
 }
 
 TEST_F(DataFilesTest, AnAllocationThatFailsInALoadNamesTheFile) {
