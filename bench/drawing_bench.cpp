@@ -1,12 +1,18 @@
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "bench_engine.h"
 #include "drawn_frames.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
+#include "framework/data/store/data_cache.h"
 #include "game/level/flow/my_game_controller.h"
 #include "game_fixtures.h"
+#include "services/ab_testing/ab_testing.h"
 
 namespace {
 
@@ -66,21 +72,27 @@ void DrawTheInterfaceKit(benchmark::State& state) {
 }
 BENCHMARK(DrawTheInterfaceKit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The real game, three floors in. The seed decides whether the player is in the group that gets fog.
-void DrawTheGame(benchmark::State& state, std::uint64_t seed, std::initializer_list<const char*> commands) {
-  drive::Driver driver({.seed = seed}, QuietLog);
+/// The real game, three floors in: at home, or a second into the next floor. The player is put in the fog's group
+/// given before the game starts, so that with the fog and without it the same seed draws the same floor.
+void DrawTheGame(benchmark::State& state, std::string_view fogGroup) {
+  constexpr std::uint64_t kSeed = 1;
+  drive::Driver driver({.seed = kSeed}, [group = std::string(fogGroup)](engine::EngineSetup& setup) {
+    QuietLog(setup);
+    if (!group.empty())
+      setup.beforeFirstScene.push_back([group] {
+        Corvana::Services::DevTools::Cache::DataCache::CacheText(
+            Corvana::VKT::ABTesting::ABTesting::GetABDataCacheKey("FoW"), group);
+      });
+  });
+  std::vector<const char*> commands = {"play 3", "wait 1"};
+  if (!fogGroup.empty()) commands.insert(commands.end(), {"tap 270 480", "wait 1.5", "down 270 700", "wait 1", "up"});
   for (const char* command : commands)
     if (!driver.Execute(command)["ok"].AsBool()) return state.SkipWithError(command);
   DrawFrames(state, driver);
 }
-
-constexpr std::uint64_t kFogSeed = 1, kClearSeed = 2;
-const std::initializer_list<const char*> kToHome = {"play 3", "wait 1"};
-const std::initializer_list<const char*> kToFloor = {"play 3",       "wait 1", "tap 270 480", "wait 1.5",
-                                                     "down 270 700", "wait 1", "up"};
-BENCHMARK_CAPTURE(DrawTheGame, home, kClearSeed, kToHome)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawTheGame, floor, kClearSeed, kToFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK_CAPTURE(DrawTheGame, floorInFog, kFogSeed, kToFloor)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawTheGame, home, "")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawTheGame, floor, "Fog disable")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawTheGame, floorInFog, "Fog enable")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The floor of the three fullest rooms, once the agent has walked a second into it.
 void DrawTheBusiestFloor(benchmark::State& state) {

@@ -5,7 +5,7 @@
 
 Watches the X server's screen dump every few milliseconds from the moment the program is started, and prints, for
 each run: when the loading screen first shows, when its bar is full, when the home screen replaces it, and the
-resident memory (VmRSS, and its peak VmHWM) ten seconds later. A fresh data folder each run: a new player's start.
+resident memory (VmRSS, and its peak VmHWM) once it has settled. A fresh data folder each run: a new player's start.
 """
 import argparse
 import os
@@ -20,6 +20,12 @@ BAR_END = (424, 776)  # The right end of the loading bar's fill, in the window t
 SKY = (270, 100)  # Loading sky above; the home screen's rooftop scene there after.
 LOADING_SKY = 0x3D7BF0
 BAR_FILL = 0x3ECF6E
+# Memory has settled once its readings keep within SETTLED_SPREAD_MB for SETTLED_WINDOW_S: longer than a loaded machine
+# takes to draw the 120 frames after which the game lets go of the loading screen's targets. It is read as it stands
+# after LONGEST_SETTLING_S.
+SETTLED_SPREAD_MB = 1
+SETTLED_WINDOW_S = 15
+LONGEST_SETTLING_S = 60
 
 
 class Screen:
@@ -44,6 +50,21 @@ def memory(pid):
         if name in ("VmRSS", "VmHWM"):
             fields[name] = int(value.split()[0]) / 1024
     return fields
+
+
+def settled_memory(pid):
+    """The game lets go of what its loading screen needed a while after the home screen shows, later on a busy
+    machine: a reading taken at a fixed time may come before that. Measured from when the home screen shows."""
+    start = time.monotonic()
+    readings = []
+    while True:
+        readings.append((time.monotonic(), memory(pid)))
+        now = readings[-1][0]
+        window = [used["VmRSS"] for at, used in readings if now - at <= SETTLED_WINDOW_S]
+        waited = now - start
+        if waited >= SETTLED_WINDOW_S and max(window) - min(window) <= SETTLED_SPREAD_MB or waited >= LONGEST_SETTLING_S:
+            return readings[-1][1]
+        time.sleep(0.25)
 
 
 def run(program):
@@ -80,9 +101,9 @@ def run(program):
             elif full is not None and not close(pixel(*SKY), LOADING_SKY):
                 home = now
             time.sleep(0.002)
-        time.sleep(10)
         check_running()
-        used = memory(game.pid)
+        used = settled_memory(game.pid)
+        check_running()
         game.terminate()
         game.wait()
         errors.close()

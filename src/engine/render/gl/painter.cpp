@@ -12,7 +12,6 @@
 namespace engine::gl {
 namespace {
 
-constexpr float kShadowBlur = 1.0f;  ///< Texels from a pixel to each of its three looks at the shadow map.
 constexpr float kShadowOffset =
     1.5f;  ///< Texels by which a surface is lifted along its normal, clear of its own shadow.
 constexpr float kShadowSlopeBias = 1.5f, kShadowConstantBias = 4;
@@ -38,7 +37,6 @@ void SetLight(Program& program, const LitPass& pass) {
   program.Set("skyColor", Vec3(pass.lighting.ambient.ToVec4()));
   program.Set("groundColor", Vec3(pass.lighting.groundAmbient.ToVec4()));
   program.Set("shadowMap", ShadowMap::kTextureUnit);
-  program.Set("shadowBlur", kShadowBlur / static_cast<float>(pass.shadowMapSize));
   // Without shadows every point maps to a corner of the map, and what lies outside it is in the sun.
   const Mat4 clipToMap = glm::scale(glm::translate(Mat4(1), Vec3(0.5f)), Vec3(0.5f));
   program.Set("worldToShadow", pass.shadowView ? clipToMap * pass.shadowView->WorldToClip() : Mat4(0));

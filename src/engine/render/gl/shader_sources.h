@@ -78,14 +78,13 @@ void main() {
 }
 )";
 
+/// One look at the shadow map, which weighs the four texels round the point. On the software renderer each further look
+/// added about 8 % to what the lit solids cost, and three, a texel apart, showed no softer edge at the screen's size.
 inline constexpr const char* kLitFragment = R"(
 uniform highp sampler2DShadow shadowMap;
-uniform float shadowBlur;
 in vec3 sunlight, shadowPoint;
 void main() {
-  float sun = (texture(shadowMap, shadowPoint + vec3(0.97, 0.26, 0.0) * shadowBlur) +
-               texture(shadowMap, shadowPoint + vec3(-0.71, 0.71, 0.0) * shadowBlur) +
-               texture(shadowMap, shadowPoint + vec3(-0.26, -0.97, 0.0) * shadowBlur)) / 3.0;
+  float sun = texture(shadowMap, shadowPoint);
   vec3 fromCentre = abs(shadowPoint - 0.5);
   sun = max(sun, step(0.5, max(max(fromCentre.x, fromCentre.y), fromCentre.z)));
   outColor = vec4(color.rgb + sunlight * sun, color.a);

@@ -61,7 +61,9 @@ TextureCache::Copy& TextureCache::Refresh(Texture& texture) {
     const GLint wrap = texture.Repeats() ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // The nearer level only: blending two took a fifth of a textured floor's time on the software renderer, and on the
+    // floors' and walls' gentle textures the step between levels does not show.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, texture.HasMipmaps() ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   }
   if (!changed.IsEmpty()) {
     const Bitmap& bitmap = Texture::Storage::Of(texture);
