@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
 
 #include <cstddef>
+#include <string_view>
+#include <vector>
 
+#include "engine/base/global.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/paint/atlas.h"
 #include "engine/ui/text/font.h"
 #include "faults/tools/allocation_meter.h"
 #include "support/engine_test.h"
@@ -50,6 +54,33 @@ TEST_F(SteadyFrameAllocations, ABurstGrowsTheParticlesOnceAndABurstAgainNotAtAll
   system->Clear();
   EXPECT_EQ(BlocksFor([&] { system->Play(); }), 0u);
   EXPECT_EQ(system->ParticleCount(), 300);
+}
+
+TEST_F(SteadyFrameAllocations, ANewGlyphEntersAnAtlasWithRoomAskingTheHeapOnlyForItsRasterising) {
+  Atlas atlas(512);
+  Font& font = Global<Font>();
+  std::vector<std::pair<Glyph, GlyphStyle>> looks;
+  for (const char32_t letter : std::u32string_view(U"abcdefghijklmnopqrstuvwxyz"))
+    looks.push_back({font.Find(letter), {.size = 16}});
+  for (float size = 8; size < 16; size += 0.25f) looks.push_back({font.Find(U'e'), {.size = size}});
+  // The first glyph sizes the buffers that a glyph's pixels pass through.
+  (void)atlas.GlyphRegion(font.Find(U'W'), {.size = 20});
+  Coverage coverage;
+  font.Rasterise(font.Find(U'W'), {.size = 20}, coverage);
+
+  std::size_t rasterising = 0, entering = 0;
+  std::vector<Rect> places;
+  places.reserve(looks.size());
+  for (const auto& [glyph, style] : looks) {
+    rasterising += BlocksFor([&] { font.Rasterise(glyph, style, coverage); });
+    entering += BlocksFor([&] { places.push_back(atlas.GlyphRegion(glyph, style).uv); });
+  }
+  EXPECT_GT(rasterising, 0u);
+  EXPECT_EQ(entering, rasterising);
+  // And each is found again where it went in.
+  for (std::size_t i = 0; i < looks.size(); ++i)
+    ASSERT_EQ(atlas.GlyphRegion(looks[i].first, looks[i].second).uv, places[i]);
+  EXPECT_NE(places[0], places[1]);
 }
 
 TEST(GlyphAllocations, ALargeGlyphAsksTheHeapForNoMoreThanASmallOne) {

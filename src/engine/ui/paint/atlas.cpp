@@ -17,6 +17,8 @@ constexpr int kSide = 1024, kLargestSide = 4096;
 constexpr int kTallScreen = 1200;  ///< Pixels. Above this the side doubles, which takes 24 MB more.
 /// Painted frames that a grown atlas serves before it tries its first side.
 constexpr int kFramesBeforeShrinking = 600;
+/// Room made for entries from the start, so that a scene's first glyphs do not grow the list step by step.
+constexpr std::size_t kEntriesAtFirst = 1024;
 
 constexpr float kGlyphSteps = 4;            ///< To a pixel, for sizes, outlines and pen positions.
 constexpr float kLargestShiftedGlyph = 40;  ///< Pixels. Above this, half a pixel of spacing cannot be seen.
@@ -94,6 +96,7 @@ Atlas::Atlas() : Atlas(Screen::Height() > kTallScreen ? 2 * kSide : kSide) {}
 
 Atlas::Atlas(int side) : _texture(Texture::Create(0, 0)), _side(side), _firstSide(side) {
   _texture->SetName("Interface atlas");
+  _entries.reserve(kEntriesAtFirst);
   Reset();
 }
 
@@ -135,18 +138,31 @@ std::size_t Atlas::PictureId(const Ref<Sprite>& sprite) {
   return entry->second;
 }
 
+const Atlas::Entry* Atlas::Lookup(const Entries& entries, const Key& key) {
+  const auto found = std::lower_bound(entries.begin(), entries.end(), key,
+                                      [](const auto& entry, const Key& wanted) { return entry.first < wanted; });
+  return found != entries.end() && found->first == key ? &found->second : nullptr;
+}
+
+Atlas::Region Atlas::Remember(const Key& key, const Entry& entry) {
+  const auto found = std::lower_bound(_entries.begin(), _entries.end(), key,
+                                      [](const auto& kept, const Key& wanted) { return kept.first < wanted; });
+  if (found != _entries.end() && found->first == key) return (found->second = entry).region;
+  return _entries.insert(found, {key, entry})->second.region;
+}
+
 std::optional<Atlas::Region> Atlas::Find(const Key& key) {
-  if (const auto found = _entries.find(key); found != _entries.end()) return found->second.region;
+  if (const Entry* found = Lookup(_entries, key)) return found->region;
   for (auto earlier = _earlier.rbegin(); earlier != _earlier.rend(); ++earlier) {
-    const auto found = earlier->entries.find(key);
-    if (found == earlier->entries.end()) continue;
-    const PixelRect& place = found->second.place;
-    if (place.width <= 0 || place.height <= 0) return (_entries[key] = Entry{}).region;
+    const Entry* found = Lookup(earlier->entries, key);
+    if (!found) continue;
+    const PixelRect& place = found->place;
+    if (place.width <= 0 || place.height <= 0) return Remember(key, Entry{});
     // Copied out first: inserting it may start the atlas again, which adds to the earlier ones.
     Bitmap picture(place.width, place.height);
     for (int y = 0; y < place.height; ++y)
       std::copy_n(&earlier->pixels.At(place.x, place.y + y), place.width, &picture.At(0, y));
-    return Insert(key, picture, found->second.region.offset);
+    return Insert(key, picture, found->region.offset);
   }
   return std::nullopt;
 }
@@ -154,13 +170,13 @@ std::optional<Atlas::Region> Atlas::Find(const Key& key) {
 Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) {
   const glm::ivec2 room(picture.width + kGap, picture.height + kGap);
   const bool fitsEmpty = room.x <= _side && room.y <= _side - kWhiteSide - kGap;
-  if (picture.pixels.empty() || !fitsEmpty) return (_entries[key] = Entry{}).region;
+  if (picture.pixels.empty() || !fitsEmpty) return Remember(key, Entry{});
   std::optional<PixelRect> found = _skyline.Place(room);
   if (!found) {
     // Full again within one frame: what the frame shows does not fit at this side.
     StartAgain(_earlier.empty() ? _firstSide : std::min(2 * _side, kLargestSide));
     found = _skyline.Place(room);
-    if (!found) return (_entries[key] = Entry{}).region;
+    if (!found) return Remember(key, Entry{});
   }
   const PixelRect place{found->x, found->y, picture.width, picture.height};
 
@@ -170,7 +186,7 @@ Atlas::Region Atlas::Insert(const Key& key, const Bitmap& picture, Vec2 offset) 
   const Vec2 corner(place.x, place.y);
   const Vec2 size(place.width, place.height);
   const float side = static_cast<float>(_side);
-  return (_entries[key] = {{Rect::FromCorners(corner / side, (corner + size) / side), size, offset}, place}).region;
+  return Remember(key, {{Rect::FromCorners(corner / side, (corner + size) / side), size, offset}, place});
 }
 
 void Atlas::Grow() { StartAgain(std::min(2 * _side, kLargestSide)); }
@@ -184,7 +200,13 @@ void Atlas::BeginFrame() {
   if (_side != _firstSide && ++_framesGrown >= _framesBeforeShrinking) StartAgain(_firstSide);
 }
 
-void Atlas::EndFrame() { _earlier.clear(); }
+void Atlas::EndFrame() {
+  for (Earlier& earlier : _earlier) {
+    if (earlier.entries.capacity() > _spareEntries.capacity()) _spareEntries = std::move(earlier.entries);
+  }
+  _spareEntries.clear();
+  _earlier.clear();
+}
 
 void Atlas::StartAgain(int side) {
   if (side > _side) {
@@ -192,7 +214,11 @@ void Atlas::StartAgain(int side) {
     _framesBeforeShrinking = _hasGrown ? 2 * _framesBeforeShrinking : kFramesBeforeShrinking;
     _hasGrown = true;
   }
-  std::map<Key, Entry> entries = std::move(_entries);
+  Entries entries = std::move(_entries);
+  // The new list starts with the storage that the last one grew to, so that a steady scene's new entries fit.
+  _entries = std::move(_spareEntries);
+  _spareEntries = Entries();
+  _entries.reserve(std::max(entries.capacity(), kEntriesAtFirst));
   _side = side;
   _framesGrown = 0;
   Bitmap pixels = Reset();

@@ -1,9 +1,10 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/base/ref.h"
 #include "engine/math/rect.h"
@@ -72,16 +73,23 @@ class Atlas {
     Region region;
     PixelRect place;
   };
+  /// Sorted by key. A flat list, so that a new entry costs no allocation once its storage is there: the atlas keeps
+  /// that storage when it starts again, from the lists it let go.
+  using Entries = std::vector<std::pair<Key, Entry>>;
   /// The atlas as it was when it started again during the frame.
   struct Earlier {
     Bitmap pixels;
-    std::map<Key, Entry> entries;
+    Entries entries;
   };
 
   /// The entry's region, copied over from an earlier atlas of this frame if need be.
   std::optional<Region> Find(const Key& key);
   /// Finds room for the picture, and remembers where. One too large for the atlas gets an empty region.
   Region Insert(const Key& key, const Bitmap& picture, Vec2 offset = Vec2(0));
+  /// The key's entry, or nullptr.
+  static const Entry* Lookup(const Entries& entries, const Key& key);
+  /// Adds or replaces the key's entry.
+  Region Remember(const Key& key, const Entry& entry);
   /// Keeps what it holds until the end of the frame, to copy from.
   void StartAgain(int side);
   /// Answers the pixels it held.
@@ -95,8 +103,9 @@ class Atlas {
   int _framesGrown = 0;
   int _framesBeforeShrinking = 0;
   bool _hasGrown = false;  ///< In this scene.
-  std::map<Key, Entry> _entries;
+  Entries _entries;
   std::vector<Earlier> _earlier;  ///< Oldest first.
+  Entries _spareEntries;          ///< An emptied list whose storage the next start takes over.
   std::unordered_map<Ref<Sprite>, std::size_t> _pictureIds;
   Skyline _skyline;  ///< Where the next entries go.
   /// A new glyph's pixels on their way in, kept for the next, so that a glyph's entry is all that it allocates.

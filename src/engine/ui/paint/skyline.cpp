@@ -6,7 +6,10 @@
 namespace engine {
 
 Skyline::Skyline(int side) : _side(side) {
-  if (side > 0) _spans.push_back({0, 0, side});
+  if (side <= 0) return;
+  // No span is narrower than a pixel, so a placement never grows the list.
+  _spans.reserve(side);
+  _spans.push_back({0, 0, side});
 }
 
 std::optional<PixelRect> Skyline::Place(glm::ivec2 size) {
