@@ -148,6 +148,7 @@ LitPass Device::CastShadows(const Camera& camera, const View& view, int pixelHei
   _shadowQueue.Build(Renderer::AllEnabled(), camera.cullingMask, *pass.shadowView);
   _shadowMap->Begin();
   _painter.DrawDepth(_shadowQueue, *pass.shadowView);
+  _shadowMap->End();
   return pass;
 }
 

@@ -80,13 +80,13 @@ void main() {
 
 /// One look at the shadow map, which weighs the four texels round the point. On the software renderer each further look
 /// added about 8 % to what the lit solids cost, and three, a texel apart, showed no softer edge at the screen's size.
+/// A point off the map reads its empty rim, and one nearer the sun than the map reaches is compared as at its near
+/// edge: both are in the sun.
 inline constexpr const char* kLitFragment = R"(
 uniform highp sampler2DShadow shadowMap;
 in vec3 sunlight, shadowPoint;
 void main() {
   float sun = texture(shadowMap, shadowPoint);
-  vec3 fromCentre = abs(shadowPoint - 0.5);
-  sun = max(sun, step(0.5, max(max(fromCentre.x, fromCentre.y), fromCentre.z)));
   outColor = vec4(color.rgb + sunlight * sun, color.a);
 #ifdef TEXTURED
   outColor *= texture(_MainTex, uv);

@@ -4,6 +4,7 @@ namespace engine::gl {
 namespace {
 
 constexpr int kSamples = 4;  ///< What OpenGL ES 3.0 promises.
+constexpr int kRim = 1;      ///< Texels round the shadow map that nothing is drawn into.
 
 }  // namespace
 
@@ -47,6 +48,10 @@ void ShadowMap::Begin() const {
   glViewport(0, 0, _size, _size);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
+  glScissor(kRim, kRim, _size - 2 * kRim, _size - 2 * kRim);
+  glEnable(GL_SCISSOR_TEST);
 }
+
+void ShadowMap::End() const { glDisable(GL_SCISSOR_TEST); }
 
 }  // namespace engine::gl

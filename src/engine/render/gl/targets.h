@@ -22,7 +22,8 @@ class MultisampleTarget {
   FramebufferObject _framebuffer;
 };
 
-/// The depth of the world as the sun sees it.
+/// The depth of the world as the sun sees it. Its outermost texels stay empty, so that a point that maps outside it
+/// samples clear sky at its clamped edge and the lit shader needs no test of its own for where the map ends.
 class ShadowMap {
  public:
   static constexpr int kTextureUnit = 7;  ///< Past any that a material uses; the map stays bound to it.
@@ -30,8 +31,9 @@ class ShadowMap {
   explicit ShadowMap(int size);
 
   int Size() const { return _size; }
-  /// Makes it the target and empties it.
+  /// Makes it the target, empties it and keeps what is drawn off its edge, until `End`.
   void Begin() const;
+  void End() const;
 
  private:
   int _size;
