@@ -17,6 +17,7 @@
 void FogProjector::Describe(engine::TypeBuilder<FogProjector>& type) {
   type.Field("fogTexture", &FogProjector::fogTexture)
       .Field("blurShader", &FogProjector::blurShader)
+      .Field("crossFadeShader", &FogProjector::crossFadeShader)
       .Field("upsample", &FogProjector::upsample)
       .Field("blur", &FogProjector::blur)
       .Field("blendSpeed", &FogProjector::blendSpeed)
@@ -39,6 +40,7 @@ void FogProjector::OnEnable() {
   oldTexture = MakeCopyTarget();
   blend = 1.0f;
   engine::Material& material = *projector->material;
+  _restingShader = material.shader;
   material.SetTexture("_FogTex", projecTexture);
   material.SetTexture("_OldFogTex", oldTexture);
   material.SetFloat("_Blend", blend);
@@ -47,6 +49,7 @@ void FogProjector::OnEnable() {
 }
 
 void FogProjector::OnDisable() {
+  if (projector && projector->material) projector->material->shader = _restingShader;
   engine::Destroy(blurMaterial);
   engine::Destroy(projecTexture);
   engine::Destroy(oldTexture);
@@ -65,9 +68,12 @@ void FogProjector::TakePicture() {
 }
 
 engine::Routine FogProjector::Blend() {
+  engine::Material& material = *projector->material;
+  if (crossFadeShader) material.shader = crossFadeShader;
   for (blend = 0.0f; blend < 1.0f;) {
     blend = std::min(blend + blendSpeed * engine::Time::Delta(), 1.0f);
-    projector->material->SetFloat("_Blend", blend);
+    material.SetFloat("_Blend", blend);
     co_await engine::NextFrame{};
   }
+  material.shader = _restingShader;
 }

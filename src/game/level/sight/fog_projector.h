@@ -20,7 +20,7 @@ class FogProjector final : public engine::Behaviour {
   /// Takes the picture that the camera on this object draws next, and keeps the one before it. Its last picture would
   /// show where the agent stood a frame ago, which after a change of floor is nowhere near.
   void UpdateFog();
-  /// Cross-fades from the picture before to the latest.
+  /// Cross-fades from the picture before to the latest, with `crossFadeShader` laid on meanwhile.
   engine::Routine Blend();
 
  private:
@@ -34,6 +34,10 @@ class FogProjector final : public engine::Behaviour {
   engine::Ref<engine::RenderTexture> projecTexture;
   engine::Ref<engine::RenderTexture> oldTexture;
   engine::Ref<engine::Shader> blurShader;
+  /// Looks at both pictures. The projector's own shader looks only at the latest, as every lit pixel pays for each
+  /// look and the fog is at rest but for a cross-fade.
+  engine::Ref<engine::Shader> crossFadeShader;
+  engine::Ref<engine::Shader> _restingShader;  ///< The projector's own.
   int upsample = 2;
   engine::Ref<engine::Material> blurMaterial;
   float blur = 1.0f;
