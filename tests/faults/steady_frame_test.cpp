@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/global.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/label.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/text/font.h"
 #include "faults/tools/allocation_meter.h"
@@ -81,6 +83,35 @@ TEST_F(SteadyFrameAllocations, ANewGlyphEntersAnAtlasWithRoomAskingTheHeapOnlyFo
   for (std::size_t i = 0; i < looks.size(); ++i)
     ASSERT_EQ(atlas.GlyphRegion(looks[i].first, looks[i].second).uv, places[i]);
   EXPECT_NE(places[0], places[1]);
+}
+
+TEST_F(SteadyFrameAllocations, ACountOrAClockThatGrowsToEightGlyphsBuildsItsLabelAgainWithoutTheHeap) {
+  struct Case {
+    const char* style;
+    const char* first;
+    const char* longest;
+  };
+  const Case cases[] = {
+      {"", "1k", "999.9ab"},
+      {"outline: 0.1", "7", "12:34:56"},
+      {"outline: 0.08, shadow: 0.06", "1k", "999.9ab"},
+  };
+  Atlas atlas(512);
+  for (const auto& [style, first, longest] : cases) {
+    SCOPED_TRACE(style);
+    const auto label = [&](const char* text) {
+      return Spawn(std::string("{rect: {size: [300, 80]}, Label: {size: 40, text: \"") + text + "\", " + style + "}}")
+          ->GetComponent<Label>();
+    };
+    // The longest text is shown once elsewhere first, so that its glyphs are in the atlas and the layout has room.
+    const size_t shownLongest = label(longest)->GetMesh(atlas, 1).Vertices().size();
+    const Ref<Label> count = label(first);
+    (void)count->GetMesh(atlas, 1);
+
+    count->SetText(longest);
+    EXPECT_EQ(BlocksFor([&] { (void)count->GetMesh(atlas, 1); }), 0u);
+    EXPECT_EQ(count->GetMesh(atlas, 1).Vertices().size(), shownLongest);
+  }
 }
 
 TEST(GlyphAllocations, ALargeGlyphAsksTheHeapForNoMoreThanASmallOne) {

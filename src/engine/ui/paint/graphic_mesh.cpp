@@ -1,5 +1,6 @@
 #include "engine/ui/paint/graphic_mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -26,6 +27,14 @@ void GraphicMesh::AddQuad(const Rect& rect, Color color, const Rect& uv) {
   AddTriangle(first, first + 1, first + 2);
   AddTriangle(first, first + 2, first + 3);
   if (uv == Rect{} && bytes.a == 255) AddOpaque(rect);
+}
+
+void GraphicMesh::ReserveQuads(std::size_t count) {
+  const auto reserve = [](auto& list, std::size_t size) {
+    if (size > list.capacity()) list.reserve(std::max(size, 2 * list.capacity()));
+  };
+  reserve(_vertices, 4 * count);
+  reserve(_indices, 6 * count);
 }
 
 void GraphicMesh::AddSliced(const Rect& rect, Vec4 border, Color color, const Rect& uv, Vec4 uvBorder) {
