@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/global.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/label.h"
@@ -112,6 +115,30 @@ TEST_F(SteadyFrameAllocations, ACountOrAClockThatGrowsToEightGlyphsBuildsItsLabe
     EXPECT_EQ(BlocksFor([&] { (void)count->GetMesh(atlas, 1); }), 0u);
     EXPECT_EQ(count->GetMesh(atlas, 1).Vertices().size(), shownLongest);
   }
+}
+
+// A sight cone's or a line's count creeps up as what it meets changes: its storage doubles as it grows, rather than
+// growing by the triangle or the point.
+TEST_F(SteadyFrameAllocations, AMeshAndALineRebuiltALittleLargerEachFrameGrowAFewTimesNotEachFrame) {
+  constexpr int kLargest = 200;
+  constexpr std::size_t kFewGrowths = 10;  ///< For each list: 600 indices are ten doublings from one.
+  const Ref<Mesh> mesh = Mesh::Create();
+  std::vector<Vec3> points(kLargest + 2);
+  std::vector<int> fan;
+  for (int i = 0; i < kLargest; ++i) fan.insert(fan.end(), {0, i + 1, i + 2});
+  const Ref<LineRenderer> line = Make<LineRenderer>();
+
+  std::size_t meshBlocks = 0, lineBlocks = 0;
+  for (std::size_t count = 1; count <= kLargest; ++count) {
+    meshBlocks += BlocksFor([&] {
+      mesh->SetVertices(std::span(points).first(count + 2));
+      mesh->SetTriangles(std::span(fan).first(3 * count));
+    });
+    lineBlocks += BlocksFor([&] { line->SetPoints(std::span(points).first(count + 1)); });
+  }
+  EXPECT_LE(meshBlocks, 2 * kFewGrowths);  // Its vertices and its triangles.
+  EXPECT_LE(lineBlocks, kFewGrowths);
+  EXPECT_EQ(mesh->GetGeometry().indices.size(), fan.size());
 }
 
 TEST(GlyphAllocations, ALargeGlyphAsksTheHeapForNoMoreThanASmallOne) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/base/growth.h"
+
 namespace engine {
 
 void GraphicMesh::Clear() {
@@ -30,11 +32,8 @@ void GraphicMesh::AddQuad(const Rect& rect, Color color, const Rect& uv) {
 }
 
 void GraphicMesh::ReserveQuads(std::size_t count) {
-  const auto reserve = [](auto& list, std::size_t size) {
-    if (size > list.capacity()) list.reserve(std::max(size, 2 * list.capacity()));
-  };
-  reserve(_vertices, 4 * count);
-  reserve(_indices, 6 * count);
+  ReserveGrowing(_vertices, 4 * count);
+  ReserveGrowing(_indices, 6 * count);
 }
 
 void GraphicMesh::AddSliced(const Rect& rect, Vec4 border, Color color, const Rect& uv, Vec4 uvBorder) {
