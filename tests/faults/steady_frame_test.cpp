@@ -47,6 +47,26 @@ children: {A: {ParticleSystem: {}}, B: {ParticleSystem: {}, children: {C: {Parti
   EXPECT_EQ(BlocksFor(toggle), 0u);
 }
 
+TEST_F(SteadyFrameAllocations, AFrameThatDestroysATreeLikeOneBeforeItAsksTheHeapForNothing) {
+  constexpr const char* kTree = R"(
+ParticleSystem: {}
+children: {A: {ParticleSystem: {}}, B: {ParticleSystem: {}, children: {C: {ParticleSystem: {}}, D: {}}}}
+)";
+  const Ref<SceneObject> kept = Spawn(kTree);
+  // The first destruction sizes the lists that the next ones use; a tree made after it takes the handles' slots that
+  // it freed.
+  Destroy(*Spawn(kTree));
+  RunFrames();
+  const Ref<SceneObject> tree = Spawn(kTree);
+  RunFrames();
+
+  Destroy(*tree);
+  EXPECT_EQ(BlocksFor([this] { RunFrames(); }), 0u);
+  EXPECT_FALSE(tree);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(BlocksFor([this] { RunFrames(); }), 0u);
+}
+
 TEST_F(SteadyFrameAllocations, ABurstGrowsTheParticlesOnceAndABurstAgainNotAtAll) {
   const Ref<ParticleSystem> system =
       Spawn("ParticleSystem: {burst: 300, lifetime: 10, speed: 0}")->GetComponent<ParticleSystem>();
