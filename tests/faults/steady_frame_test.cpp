@@ -127,7 +127,7 @@ TEST_F(SteadyFrameAllocations, ACountOrAClockThatGrowsToEightGlyphsBuildsItsLabe
           ->GetComponent<Label>();
     };
     // The longest text is shown once elsewhere first, so that its glyphs are in the atlas and the layout has room.
-    const size_t shownLongest = label(longest)->GetMesh(atlas, 1).Vertices().size();
+    const std::size_t shownLongest = label(longest)->GetMesh(atlas, 1).Vertices().size();
     const Ref<Label> count = label(first);
     (void)count->GetMesh(atlas, 1);
 
@@ -141,7 +141,7 @@ TEST_F(SteadyFrameAllocations, ACountOrAClockThatGrowsToEightGlyphsBuildsItsLabe
 // growing by the triangle or the point.
 TEST_F(SteadyFrameAllocations, AMeshAndALineRebuiltALittleLargerEachFrameGrowAFewTimesNotEachFrame) {
   constexpr int kLargest = 200;
-  constexpr std::size_t kFewGrowths = 10;  ///< For each list: 600 indices are ten doublings from one.
+  constexpr std::size_t kFewGrowths = 10;  // For each list: 600 indices are ten doublings from one.
   const Ref<Mesh> mesh = Mesh::Create();
   std::vector<Vec3> points(kLargest + 2);
   std::vector<int> fan;
