@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
 #include <cstddef>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/global.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/scene_object.h"
+#include "engine/ui/label.h"
 #include "engine/ui/paint/atlas.h"
 #include "engine/ui/text/font.h"
 #include "faults/tools/allocation_meter.h"
@@ -40,6 +45,26 @@ children: {A: {ParticleSystem: {}}, B: {ParticleSystem: {}, children: {C: {Parti
   // A frame closes the gaps that the hidden behaviours left in the engine's lists.
   RunFrames();
   EXPECT_EQ(BlocksFor(toggle), 0u);
+}
+
+TEST_F(SteadyFrameAllocations, AFrameThatDestroysATreeLikeOneBeforeItAsksTheHeapForNothing) {
+  constexpr const char* kTree = R"(
+ParticleSystem: {}
+children: {A: {ParticleSystem: {}}, B: {ParticleSystem: {}, children: {C: {ParticleSystem: {}}, D: {}}}}
+)";
+  const Ref<SceneObject> kept = Spawn(kTree);
+  // The first destruction sizes the lists that the next ones use; a tree made after it takes the handles' slots that
+  // it freed.
+  Destroy(*Spawn(kTree));
+  RunFrames();
+  const Ref<SceneObject> tree = Spawn(kTree);
+  RunFrames();
+
+  Destroy(*tree);
+  EXPECT_EQ(BlocksFor([this] { RunFrames(); }), 0u);
+  EXPECT_FALSE(tree);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(BlocksFor([this] { RunFrames(); }), 0u);
 }
 
 TEST_F(SteadyFrameAllocations, ABurstGrowsTheParticlesOnceAndABurstAgainNotAtAll) {
@@ -81,6 +106,59 @@ TEST_F(SteadyFrameAllocations, ANewGlyphEntersAnAtlasWithRoomAskingTheHeapOnlyFo
   for (std::size_t i = 0; i < looks.size(); ++i)
     ASSERT_EQ(atlas.GlyphRegion(looks[i].first, looks[i].second).uv, places[i]);
   EXPECT_NE(places[0], places[1]);
+}
+
+TEST_F(SteadyFrameAllocations, ACountOrAClockThatGrowsToEightGlyphsBuildsItsLabelAgainWithoutTheHeap) {
+  struct Case {
+    const char* style;
+    const char* first;
+    const char* longest;
+  };
+  const Case cases[] = {
+      {"", "1k", "999.9ab"},
+      {"outline: 0.1", "7", "12:34:56"},
+      {"outline: 0.08, shadow: 0.06", "1k", "999.9ab"},
+  };
+  Atlas atlas(512);
+  for (const auto& [style, first, longest] : cases) {
+    SCOPED_TRACE(style);
+    const auto label = [&](const char* text) {
+      return Spawn(std::string("{rect: {size: [300, 80]}, Label: {size: 40, text: \"") + text + "\", " + style + "}}")
+          ->GetComponent<Label>();
+    };
+    // The longest text is shown once elsewhere first, so that its glyphs are in the atlas and the layout has room.
+    const std::size_t shownLongest = label(longest)->GetMesh(atlas, 1).Vertices().size();
+    const Ref<Label> count = label(first);
+    (void)count->GetMesh(atlas, 1);
+
+    count->SetText(longest);
+    EXPECT_EQ(BlocksFor([&] { (void)count->GetMesh(atlas, 1); }), 0u);
+    EXPECT_EQ(count->GetMesh(atlas, 1).Vertices().size(), shownLongest);
+  }
+}
+
+// A sight cone's or a line's count creeps up as what it meets changes: its storage doubles as it grows, rather than
+// growing by the triangle or the point.
+TEST_F(SteadyFrameAllocations, AMeshAndALineRebuiltALittleLargerEachFrameGrowAFewTimesNotEachFrame) {
+  constexpr int kLargest = 200;
+  constexpr std::size_t kFewGrowths = 10;  // For each list: 600 indices are ten doublings from one.
+  const Ref<Mesh> mesh = Mesh::Create();
+  std::vector<Vec3> points(kLargest + 2);
+  std::vector<int> fan;
+  for (int i = 0; i < kLargest; ++i) fan.insert(fan.end(), {0, i + 1, i + 2});
+  const Ref<LineRenderer> line = Make<LineRenderer>();
+
+  std::size_t meshBlocks = 0, lineBlocks = 0;
+  for (std::size_t count = 1; count <= kLargest; ++count) {
+    meshBlocks += BlocksFor([&] {
+      mesh->SetVertices(std::span(points).first(count + 2));
+      mesh->SetTriangles(std::span(fan).first(3 * count));
+    });
+    lineBlocks += BlocksFor([&] { line->SetPoints(std::span(points).first(count + 1)); });
+  }
+  EXPECT_LE(meshBlocks, 2 * kFewGrowths);  // Its vertices and its triangles.
+  EXPECT_LE(lineBlocks, kFewGrowths);
+  EXPECT_EQ(mesh->GetGeometry().indices.size(), fan.size());
 }
 
 TEST(GlyphAllocations, ALargeGlyphAsksTheHeapForNoMoreThanASmallOne) {

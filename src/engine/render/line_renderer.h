@@ -3,6 +3,7 @@
 #include <span>
 #include <vector>
 
+#include "engine/base/growth.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class LineRenderer final : public Renderer {
  public:
   static void Describe(TypeBuilder<LineRenderer>& type);
 
-  void SetPoints(std::span<const Vec3> points) { _points.assign(points.begin(), points.end()); }
+  void SetPoints(std::span<const Vec3> points) { AssignGrowing(_points, points); }
 
   DrawState State() const override;
   Extent WorldExtent() override;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/base/errors.h"
+#include "engine/base/growth.h"
 
 namespace engine {
 
@@ -30,7 +31,7 @@ void Mesh::SetTriangles(std::span<const int> indices) {
   const auto isVertex = [this](int index) { return index >= 0 && index < VertexCount(); };
   if (indices.size() % 3 != 0 || !std::all_of(indices.begin(), indices.end(), isVertex))
     throw ArgumentError("A mesh's triangles need three of its vertices each");
-  _geometry.indices.assign(indices.begin(), indices.end());
+  AssignGrowing(_geometry.indices, indices);
 }
 
 void Mesh::RecalculateNormals() {

@@ -1,5 +1,6 @@
 #include "engine/render/particle_system.h"
 
+#include "engine/base/growth.h"
 #include "engine/math/random.h"
 #include "engine/render/frame/disc_textures.h"
 #include "engine/render/geometry/baked_shape.h"
@@ -99,8 +100,7 @@ void ParticleSystem::Spawn(int count) {
   const Transform& transform = GetTransform();
   const int spawned = std::min(count, kMostParticles - ParticleCount());
   // A burst grows the buffer once, at least doubling it as the vector would, rather than a particle at a time.
-  if (const std::size_t needed = _particles.size() + std::max(spawned, 0); needed > _particles.capacity())
-    _particles.reserve(std::max(needed, 2 * _particles.capacity()));
+  ReserveGrowing(_particles, _particles.size() + std::max(spawned, 0));
   for (int i = spawned; i > 0; --i) {
     const float forward = within({std::cos(_spread * kDegToRad), 1}), turn = within({0, 2 * kPi});
     const Vec2 sideways = Vec2(std::cos(turn), std::sin(turn)) * std::sqrt(std::max(1 - forward * forward, 0.0f));

@@ -157,7 +157,9 @@ void World::EndFrame() {
       if (Object* object = _marked[i].GetObject()) DestroyNow(*object);
     }
     _marked.clear();
-    std::exchange(_graveyard, {}).clear();
+    _emptying.swap(_graveyard);
+    _emptying.clear();
+    if (_graveyard.empty()) _graveyard.swap(_emptying);
   }
 }
 
@@ -199,14 +201,22 @@ void World::DestroyComponent(Component& component) {
 
 void World::NotifyDestruction(SceneObject& object) {
   object._marked = object._destroying = true;
-  std::vector<Behaviour*> behaviours;
+  const std::size_t firstBehaviour = _dyingBehaviours.size();
   for (const auto& component : object._components) {
-    if (Behaviour* behaviour = component->AsBehaviour()) behaviours.push_back(behaviour);
+    if (Behaviour* behaviour = component->AsBehaviour()) _dyingBehaviours.push_back(behaviour);
   }
-  for (Behaviour* behaviour : behaviours) NotifyDestruction(*behaviour);
-  for (Transform* child : std::vector(object._transform->_children)) {
+  for (std::size_t i = firstBehaviour, end = _dyingBehaviours.size(); i < end; ++i)
+    NotifyDestruction(*_dyingBehaviours[i]);
+  _dyingBehaviours.resize(firstBehaviour);
+
+  const std::size_t firstChild = _dyingChildren.size();
+  const std::vector<Transform*>& children = object._transform->_children;
+  _dyingChildren.insert(_dyingChildren.end(), children.begin(), children.end());
+  for (std::size_t i = firstChild, end = _dyingChildren.size(); i < end; ++i) {
+    Transform* child = _dyingChildren[i];
     if (child->_parent == object._transform) NotifyDestruction(child->Owner());
   }
+  _dyingChildren.resize(firstChild);
 }
 
 void World::NotifyDestruction(Behaviour& behaviour) {

@@ -89,6 +89,13 @@ class World {
   std::vector<RefBase> _marked;
   std::vector<DelayedDestruction> _delayed;
   std::vector<std::unique_ptr<Object>> _graveyard;
+  /// The graveyard being emptied, while destructors may bury more in the other. Both keep their storage, and the
+  /// graveyard takes its own back once nothing more was buried.
+  std::vector<std::unique_ptr<Object>> _emptying;
+  /// The behaviours and children that a destruction notifies, as stacks kept between destructions: each call works on
+  /// the entries that it pushed, and a callback's or a child's own call pushes past them and pops what it pushed.
+  std::vector<Behaviour*> _dyingBehaviours;
+  std::vector<Transform*> _dyingChildren;
   /// The lists of behaviours that a refresh changes, kept between refreshes so that a steady frame allocates none.
   /// A behaviour woken or enabled may refresh again, and so takes a list of its own from here.
   std::vector<std::vector<Behaviour*>> _spareChangeLists;

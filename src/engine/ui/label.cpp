@@ -1,5 +1,6 @@
 #include "engine/ui/label.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/global.h"
@@ -11,6 +12,9 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestFit = 0.4f;  ///< Of the label's font size.
+/// Room that a label's mesh has from its first build, for each of its passes: a count, a price or a clock that grows
+/// in play, such as "999.9ab" or "12:34:56", is then built again in the storage that it had.
+constexpr std::size_t kGlyphsReserved = 8;
 
 /// Adds each glyph of `layout`, grown by `outline` pixels and lowered by `drop` whole pixels.
 void AddGlyphs(GraphicMesh& mesh, const MeshContext& context, const TextLayout& layout, Color color, float outline = 0,
@@ -68,6 +72,8 @@ void Label::BuildMesh(GraphicMesh& mesh, const MeshContext& context) {
   const TextLayout& layout = Arrange(context.rect.Size());
   const float pixelSize = layout.FontSize() * context.pixelsPerUnit;
   const Color outlineColor = _outlineColor.WithAlpha(_outlineColor.a * GetColor().a);
+  const std::size_t passes = 1 + (_shadow > 0 ? 1 : 0) + (_outline > 0 ? 1 : 0);
+  mesh.ReserveQuads(passes * std::max(layout.Glyphs().size(), kGlyphsReserved));
   if (_shadow > 0)
     AddGlyphs(mesh, context, layout, outlineColor, _outline * pixelSize, std::round(_shadow * pixelSize));
   if (_outline > 0) AddGlyphs(mesh, context, layout, outlineColor, _outline * pixelSize);

@@ -1,7 +1,10 @@
 #include "engine/ui/paint/graphic_mesh.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+
+#include "engine/base/growth.h"
 
 namespace engine {
 
@@ -26,6 +29,11 @@ void GraphicMesh::AddQuad(const Rect& rect, Color color, const Rect& uv) {
   AddTriangle(first, first + 1, first + 2);
   AddTriangle(first, first + 2, first + 3);
   if (uv == Rect{} && bytes.a == 255) AddOpaque(rect);
+}
+
+void GraphicMesh::ReserveQuads(std::size_t count) {
+  ReserveGrowing(_vertices, 4 * count);
+  ReserveGrowing(_indices, 6 * count);
 }
 
 void GraphicMesh::AddSliced(const Rect& rect, Vec4 border, Color color, const Rect& uv, Vec4 uvBorder) {

@@ -31,6 +31,9 @@ class GraphicMesh {
   }
   void AddTriangle(int a, int b, int c);
   void AddQuad(const Rect& rect, Color color, const Rect& uv = {});
+  /// Makes room for `count` quads in all, growing as adding them would, so that a mesh built again with no more asks
+  /// the heap for nothing.
+  void ReserveQuads(std::size_t count);
 
   /// Nine quads: the frame keeps its width, `border` on the screen and `uvBorder` in the texture (left, bottom, right,
   /// top), and the rest stretches. A frame too wide for the rectangle shrinks.
