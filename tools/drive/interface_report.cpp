@@ -70,6 +70,36 @@ std::vector<ControlReport> ListControls() {
   return controls;
 }
 
+std::vector<TextReport> ListTextBoxes() {
+  // A text behind a picture that is half opaque, such as the tutorial's mask, can still be read.
+  constexpr float kMostSeeThroughAlpha = 0.5f;
+  const std::span<const ShownGraphic> graphics = Global<CanvasSystem>().CollectGraphics();
+  std::vector<TextReport> texts;
+  for (auto shown = graphics.begin(); shown != graphics.end(); ++shown) {
+    const RectTransform* rect = shown->graphic->GetTransform().AsRect();
+    const std::string_view text = VisibleText(*shown);
+    if (text.empty() || !rect || shown->canvas->GetMode() == Canvas::Mode::World) continue;
+    // The label's rectangle on the screen, and the part of it that its text takes.
+    const Rect bounds = ScreenBounds(*rect), local = shown->graphic->LocalRect();
+    const Rect box = static_cast<const Label*>(shown->graphic)->TextBox();
+    const Vec2 scale = bounds.Size() / local.Size();
+    const Vec2 min = bounds.Min() + (box.Min() - local.Min()) * scale, size = box.Size() * scale;
+    TextReport& report = texts.emplace_back(
+        TextReport{shown->graphic->Owner(), std::string(text), {min.x, FlipY(min + size).y, size.x, size.y}});
+    const Vec2 middle = min + size / 2.0f;
+    for (auto front = shown + 1; front != graphics.end(); ++front) {
+      const RectTransform* picture = front->graphic->GetTransform().AsRect();
+      const bool hides = picture && !dynamic_cast<const Label*>(front->graphic) &&
+                         front->canvas->GetMode() != Canvas::Mode::World &&
+                         front->graphic->GetColor().a * front->appearance.tint.a > kMostSeeThroughAlpha &&
+                         ScreenBounds(*picture).Contains(middle) &&
+                         (!front->appearance.clip || front->appearance.clip->Contains(middle));
+      if (hides) report.coveredBy.push_back(front->graphic->Owner());
+    }
+  }
+  return texts;
+}
+
 std::vector<std::string> ListTexts() {
   std::vector<std::string> texts;
   for (const ShownGraphic& shown : Global<CanvasSystem>().CollectGraphics()) {

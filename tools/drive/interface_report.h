@@ -20,7 +20,18 @@ struct ControlReport {
 /// The controls that can be seen, back to front.
 std::vector<ControlReport> ListControls();
 
+/// A text that can be seen, and the box of its label.
+struct TextReport {
+  engine::Ref<engine::SceneObject> object;
+  std::string text;
+  engine::Rect rect;  ///< Of the text within its label, as a control's.
+  /// The objects of the pictures drawn over the middle of the text, more than half opaque: what hides it.
+  std::vector<engine::Ref<engine::SceneObject>> coveredBy;
+};
+
 /// The texts that can be seen, back to front. One behind a panel counts.
 std::vector<std::string> ListTexts();
+/// The same, with their boxes. A text on a world canvas has none, and is left out.
+std::vector<TextReport> ListTextBoxes();
 
 }  // namespace drive

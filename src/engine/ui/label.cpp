@@ -63,6 +63,13 @@ void Label::SetKey(std::string_view key) {
 
 Vec2 Label::TextExtent() const { return Arrange(LocalRect().Size()).Extent(); }
 
+Rect Label::TextBox() const {
+  const Rect rect = LocalRect();
+  const Vec2 extent = TextExtent();
+  const Vec2 min = rect.Min() + (rect.Size() - extent) * ToFractions(_align);
+  return {min.x, min.y, extent.x, extent.y};
+}
+
 void Label::OnFieldsChanged() {
   MarkDirty();
   if (IsActiveAndEnabled()) Hug();

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/math/rect.h"
 #include "engine/ui/alignment.h"
 #include "engine/ui/graphic.h"
 
@@ -25,6 +26,8 @@ class Label : public Graphic {
 
   /// The room that the text takes in the present rectangle, after wrapping and shrinking.
   Vec2 TextExtent() const;
+  /// Where in the present rectangle the text stands, in that rectangle's units.
+  Rect TextBox() const;
 
   void OnFieldsChanged() override;
 

@@ -81,6 +81,7 @@ class LayoutTest : public HomeTest, public testing::WithParamInterface<Display> 
       // Some ways out appear only after a pause.
       driver->WaitUntil([&] { return std::ranges::all_of(station.controls, CanTap); }, 10);
       CheckControls(station.controls);
+      CheckCaptionsHideNothing();
       if (options.language != "zh") continue;
       for (const std::string& text : drive::ListTexts()) EXPECT_FALSE(IsEnglish(text)) << text;
     }
@@ -99,6 +100,25 @@ class LayoutTest : public HomeTest, public testing::WithParamInterface<Display> 
       EXPECT_GE(control.rect.height / pixelsPerUnit, kSmallestControl - 0.5f) << control.path;
     }
     for (const std::string& ending : expected) EXPECT_THAT(reachable, Contains(EndsWith(ending)));
+  }
+
+  /// The caption of a hand that shows a gesture lies on no text that would be in sight without it, as it once did on
+  /// the level of the weapon that the hand swipes.
+  static void CheckCaptionsHideNothing() {
+    constexpr float kTouching = 1;  ///< Pixels that two texts may share.
+    const std::vector<drive::TextReport> texts = drive::ListTextBoxes();
+    for (auto caption = texts.begin(); caption != texts.end(); ++caption) {
+      if (caption->object->Path().find("Finger/Caption/") == std::string::npos || !caption->coveredBy.empty()) continue;
+      const engine::SceneObject& backing = caption->object->GetTransform().Parent()->Owner();
+      for (auto below = texts.begin(); below != caption; ++below) {
+        const engine::Rect common = below->rect.Intersection(caption->rect);
+        if (common.width <= kTouching || common.height <= kTouching) continue;
+        const bool hiddenAnyway =
+            std::ranges::any_of(below->coveredBy, [&](const auto& cover) { return cover != &backing; });
+        EXPECT_TRUE(hiddenAnyway) << caption->object->Path() << " \"" << caption->text << "\" lies on "
+                                  << below->object->Path() << " \"" << below->text << "\"";
+      }
+    }
   }
 
   std::function<void()> Taps(std::vector<std::string> controls) {
