@@ -1,7 +1,10 @@
 #include "actor_test.h"
+#include "engine/assets/resources.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
+#include "game/level/sight/fog_projector.h"
 #include "game/level/sight/view_mesh_generator.h"
 
 namespace {
@@ -79,6 +82,27 @@ TEST_F(SightTest, TheTesterRemakesItsConeEveryFrameAndDestroysOnlyItsOwnMeshes) 
   RunFrames();
   EXPECT_FALSE(last);
   EXPECT_TRUE(given);
+}
+
+// Every lit pixel pays for each look at the fog's pictures, so the one before the latest is looked at only while it
+// is faded out.
+TEST_F(SightTest, TheFogLooksAtThePictureBeforeOnlyWhileItCrossFades) {
+  const auto fog = SpawnA<FogProjector>(R"({Camera: {orthographic: true, target: camera/fog_picture},
+      Projector: {material: materials/fog}, FogProjector: {fogTexture: camera/fog_picture, blurShader: shaders/blur,
+      crossFadeShader: shaders/fog_cross_fade, blendSpeed: 4, _fowActivate: variables/fog_on}})");
+  const engine::Ref<engine::Material> material = engine::Resources::Load<engine::Material>("materials/fog");
+  const std::string resting = material->shader->Path();
+  EXPECT_EQ(material->shader->source.find("_OldFogTex"), std::string::npos);
+
+  fog->StartRoutine(fog->Blend());
+  RunFrames(2);
+  EXPECT_EQ(material->shader->Path(), "shaders/fog_cross_fade");
+  EXPECT_GT(material->GetFloat("_Blend"), 0.0f);
+  EXPECT_LT(material->GetFloat("_Blend"), 1.0f);
+
+  RunFrames(30);
+  EXPECT_EQ(material->shader->Path(), resting);
+  EXPECT_EQ(material->GetFloat("_Blend"), 1.0f);
 }
 
 }  // namespace
