@@ -21,6 +21,9 @@ constexpr std::string_view kFileName = "preferences.db";
 
 /// As many pages as the library's own automatic checkpoint waits for.
 constexpr int kCheckpointPages = 1000;
+/// How long a save waits for a lock that another connection holds, such as the checkpointer's own, before it fails and
+/// is left to the next flush. A quit's save is the last, so it must not fail at a passing lock.
+constexpr int kLockPatienceMs = 250;
 
 /// The file is there, but is not our database or no longer whole.
 struct DamagedError : StorageError {
@@ -126,6 +129,7 @@ class PreferenceStore::Database {
     const int opened = sqlite3_open(file.c_str(), &connection);
     _connection.reset(connection);
     Check(opened);
+    sqlite3_busy_timeout(connection, kLockPatienceMs);
     Execute(
         "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;"
         "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value) WITHOUT ROWID");

@@ -1,3 +1,4 @@
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -90,6 +91,26 @@ TEST_F(StorageTest, AFailedFlushKeepsTheValueAndIsTriedAgain) {
   EXPECT_TRUE(Preferences::Flush());
   Restart();
   EXPECT_EQ(Preferences::GetInt("old") + Preferences::GetInt("new"), 3);
+}
+
+// The store's own checkpoints run on a connection of their own, which may hold a lock as a save begins, and the save
+// that a quit makes is the last.
+TEST_F(StorageTest, AFlushWaitsOutALockThatAnotherConnectionHoldsBriefly) {
+  Preferences::SetInt("gold", 1);
+  ASSERT_TRUE(Preferences::Flush());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(FileStore::PathOf("preferences.db").c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::thread release([other] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+  });
+  Preferences::SetInt("gold", 2);
+  EXPECT_TRUE(Preferences::Flush());
+  release.join();
+  sqlite3_close(other);
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("gold"), 2);
 }
 
 TEST_F(StorageTest, ADamagedDatabaseIsKeptBesideAFreshOneAndItsPathLogged) {
