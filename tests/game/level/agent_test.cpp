@@ -8,6 +8,7 @@
 #include "game/level/agent/perso_input.h"
 #include "game/level/characters/character_animations.h"
 #include "game/level/paths/level_path_display.h"
+#include "game/level/sight/fog_projector.h"
 #include "game/level/variables/variable_ref.h"
 #include "run_test.h"
 #include "services/ab_testing/ab_testing.h"
@@ -103,6 +104,35 @@ TEST_F(AgentTest, TheFogDarkensOnlyWhatAWallHidesAndOnlyForItsGroup) {
     EXPECT_GT(brightness({-2, 0, 8}), 180);
     EXPECT_EQ(brightness({2, 0, 8}) < 150, fog);
   }
+}
+
+// Every picture of the fog costs a pass and two copies, so its camera draws one only when the view has changed.
+TEST_F(AgentTest, TheFogCameraRestsWhileTheViewStaysAndDrawsAWallThatCutsIt) {
+  Corvana::VKT::ABTesting::ABTesting::Instance()->SetMyGroup("FoW", "Fog enable");
+  Restart();
+  Wait(0.5);
+  EnterArena();
+  const auto camera = engine::FindObjectOfType<FogProjector>()->GetComponent<engine::Camera>();
+  ASSERT_TRUE(camera);
+  int pictures = 0;
+  camera->OnDrawn.Add([&] { ++pictures; });
+  const auto drawn = [&](const char* frames) {
+    pictures = 0;
+    Do(fmt::format("draw {}", frames));
+    return pictures;
+  };
+  drawn("1");
+  EXPECT_EQ(drawn("5"), 0) << "the agent stands and nothing moves";
+
+  Add("{layer: Obstacle, position: [2, 1, 4], BoxCollider: {size: [4, 2, 0.2]}}");
+  EXPECT_EQ(drawn("1"), 1);
+  const engine::Bitmap picture = engine::Graphics::Snapshot(engine::Graphics::ScreenPicture());
+  const glm::ivec3 behind = engine::Camera::Main()->WorldToScreen(kOrigin + Vec3(2, 0, 8));
+  EXPECT_LT(picture.pixels.at(behind.y * picture.width + behind.x).g, 150) << "the fog hides what the wall hides";
+  EXPECT_EQ(drawn("5"), 0);
+
+  Hold();
+  EXPECT_GT(drawn("5"), 0) << "walking changes the view";
 }
 
 TEST_F(PathDisplayTest, BranchesAreFaintAZoneGetsAnIconAndNothingOutlivesItsFloor) {

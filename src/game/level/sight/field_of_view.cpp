@@ -1,6 +1,7 @@
 #include "game/level/sight/field_of_view.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "engine/base/global.h"
@@ -46,15 +47,17 @@ FieldOfView::TargetsVisibilityChange& FieldOfView::OnTargetsVisibilityChange() {
 void FieldOfView::OnEnable() {
   viewMesh = viewMeshFilter->OwnMesh();
   viewMesh->SetName("View Mesh");
+  _shown = {};
   if (!fogProjector) fogProjector = engine::FindObjectOfType<FogProjector>();
   StopAllRoutines();
   StartRoutine(FindTargetsWithDelay(kSearchInterval));
 }
 
 void FieldOfView::OnLateUpdate() {
-  DrawFieldOfView();
+  const bool changed = DrawFieldOfView();
   const engine::Vec3 position = GetTransform().Position();
-  if (glm::distance(position, lastUpdatePos) <= updateDistance && engine::Time::Now() >= kSettlingTime) return;
+  const bool settled = engine::Time::Now() >= kSettlingTime;
+  if (settled && (!changed || glm::distance(position, lastUpdatePos) <= updateDistance)) return;
   lastUpdatePos = position;
   if (fogProjector) fogProjector->UpdateFog();
 }
@@ -93,8 +96,8 @@ FieldOfView::ObstacleInfo FieldOfView::FindObstacles(const engine::RayFan& fan, 
   return {false, GetTransform().Position() + direction * (viewRadius - viewDepth), viewRadius, globalAngle};
 }
 
-void FieldOfView::DrawFieldOfView() {
-  if (meshResolution <= 0) return;
+bool FieldOfView::DrawFieldOfView() {
+  if (meshResolution <= 0) return false;
   const engine::Transform& eye = GetTransform();
   const engine::RayFan fan(eye.Position(), viewRadius, obstacleMask);
   const auto cast = [&](float angle) {
@@ -107,6 +110,9 @@ void FieldOfView::DrawFieldOfView() {
                              viewAngle / static_cast<float>(meshResolution), meshResolution + 1,
                              {edgeResolveIterations, edgeDstThreshold}, cast, _outline.vertices);
   Ostrel::ViewOutline::MakeFan(eye, _outline.vertices, _outline.triangles);
+  if (_outline.vertices == _shown.vertices && _outline.triangles == _shown.triangles) return false;
   _outline.CopyTo(*viewMesh);
   viewMesh->RecalculateNormals();
+  std::swap(_outline, _shown);
+  return true;
 }

@@ -51,7 +51,9 @@ class FieldOfView final : public engine::Behaviour {
   float edgeDstThreshold = 0.0f;
   engine::Ref<engine::MeshRenderer> viewMeshFilter;
   engine::Ref<FogProjector> fogProjector;  ///< The scene's when left empty.
-  float updateDistance = 1.0f;             ///< How far it moves before the fog is refreshed.
+  /// How far it moves before the fog is refreshed. A view that is just as it was never refreshes it: the fog's
+  /// picture shows this view alone, from a camera that moves with it.
+  float updateDistance = 1.0f;
 
  private:
   void OnEnable() override;
@@ -60,10 +62,12 @@ class FieldOfView final : public engine::Behaviour {
   engine::Routine FindTargetsWithDelay(float delay);
   void FindVisibleTargets();
   ObstacleInfo FindObstacles(const engine::RayFan& fan, float globalAngle) const;
-  void DrawFieldOfView();
+  /// Whether the view differs from the one that the mesh showed.
+  bool DrawFieldOfView();
 
   engine::Ref<engine::Mesh> viewMesh;
   Ostrel::ViewMeshGenerator::ViewMeshData _outline;
+  Ostrel::ViewMeshGenerator::ViewMeshData _shown;  ///< The outline in the mesh. The two swap, so that none allocates.
   std::vector<engine::Ref<engine::Collider>> _nearby;  ///< Kept from search to search, so that none allocates.
   engine::Vec3 lastUpdatePos{};
 };

@@ -26,7 +26,8 @@ void FogProjector::Describe(engine::TypeBuilder<FogProjector>& type) {
 }
 
 void FogProjector::OnWake() {
-  if (const auto camera = GetComponent<engine::Camera>()) camera->OnDrawn.Add(this, &FogProjector::TakePicture);
+  _camera = GetComponent<engine::Camera>();
+  if (_camera) _camera->OnDrawn.Add(this, &FogProjector::TakePicture);
 }
 
 void FogProjector::OnEnable() {
@@ -59,12 +60,17 @@ engine::Ref<engine::RenderTexture> FogProjector::MakeCopyTarget() const {
   return engine::RenderTexture::Create(fogTexture->Width() * upsample, fogTexture->Height() * upsample);
 }
 
-void FogProjector::UpdateFog() { _isStale = _fowActivate->Value; }
+void FogProjector::UpdateFog() {
+  _isStale = _fowActivate->Value;
+  if (_camera) _camera->SetEnabled(_isStale);
+}
 
 void FogProjector::TakePicture() {
   if (!IsActiveAndEnabled() || !std::exchange(_isStale, false)) return;
   engine::Graphics::Blit(*projecTexture, *oldTexture);
   engine::Graphics::Blit(*fogTexture, *projecTexture);
+  // The picture stays true until the view changes: drawn again meanwhile, it would cost as much as it does now.
+  if (_camera) _camera->SetEnabled(false);
 }
 
 engine::Routine FogProjector::Blend() {

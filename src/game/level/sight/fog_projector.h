@@ -3,6 +3,7 @@
 #include "engine/scene/behaviour.h"
 
 namespace engine {
+class Camera;
 class Material;
 class Projector;
 class RenderTexture;
@@ -18,7 +19,8 @@ class FogProjector final : public engine::Behaviour {
   static void Describe(engine::TypeBuilder<FogProjector>& type);
 
   /// Takes the picture that the camera on this object draws next, and keeps the one before it. Its last picture would
-  /// show where the agent stood a frame ago, which after a change of floor is nowhere near.
+  /// show where the agent stood a frame ago, which after a change of floor is nowhere near. The camera draws only
+  /// for a picture that is to be taken, and rests between them.
   void UpdateFog();
   /// Cross-fades from the picture before to the latest, with `crossFadeShader` laid on meanwhile.
   engine::Routine Blend();
@@ -46,4 +48,5 @@ class FogProjector final : public engine::Behaviour {
   float blend = 0.0f;
   bool _isStale = false;
   engine::Ref<BoolReference> _fowActivate;
+  engine::Ref<engine::Camera> _camera;  ///< Draws the pictures.
 };
