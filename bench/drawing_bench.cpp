@@ -72,9 +72,10 @@ void DrawTheInterfaceKit(benchmark::State& state) {
 }
 BENCHMARK(DrawTheInterfaceKit)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-/// The real game, three floors in: at home, or a second into the next floor. The player is put in the fog's group
-/// given before the game starts, so that with the fog and without it the same seed draws the same floor.
-void DrawTheGame(benchmark::State& state, std::string_view fogGroup) {
+/// The real game, three floors in: at home, or a second into the next floor, at rest or still walking. The player is
+/// put in the fog's group given before the game starts, so that with the fog and without it the same seed draws the
+/// same floor.
+void DrawTheGame(benchmark::State& state, std::string_view fogGroup, bool walking = false) {
   constexpr std::uint64_t kSeed = 1;
   drive::Driver driver({.seed = kSeed}, [group = std::string(fogGroup)](engine::EngineSetup& setup) {
     QuietLog(setup);
@@ -85,7 +86,8 @@ void DrawTheGame(benchmark::State& state, std::string_view fogGroup) {
       });
   });
   std::vector<const char*> commands = {"play 3", "wait 1"};
-  if (!fogGroup.empty()) commands.insert(commands.end(), {"tap 270 480", "wait 1.5", "down 270 700", "wait 1", "up"});
+  if (!fogGroup.empty()) commands.insert(commands.end(), {"tap 270 480", "wait 1.5", "down 270 700", "wait 1"});
+  if (!fogGroup.empty() && !walking) commands.push_back("up");
   for (const char* command : commands)
     if (!driver.Execute(command)["ok"].AsBool()) return state.SkipWithError(command);
   DrawFrames(state, driver);
@@ -93,6 +95,7 @@ void DrawTheGame(benchmark::State& state, std::string_view fogGroup) {
 BENCHMARK_CAPTURE(DrawTheGame, home, "")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawTheGame, floor, "Fog disable")->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(DrawTheGame, floorInFog, "Fog enable")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawTheGame, walkingInFog, "Fog enable", true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 /// The floor of the three fullest rooms, once the agent has walked a second into it.
 void DrawTheBusiestFloor(benchmark::State& state) {
