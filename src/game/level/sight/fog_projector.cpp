@@ -51,6 +51,7 @@ void FogProjector::OnEnable() {
 
 void FogProjector::OnDisable() {
   if (projector && projector->material) projector->material->shader = _restingShader;
+  if (_camera) _camera->target = fogTexture;
   engine::Destroy(blurMaterial);
   engine::Destroy(projecTexture);
   engine::Destroy(oldTexture);
@@ -60,15 +61,27 @@ engine::Ref<engine::RenderTexture> FogProjector::MakeCopyTarget() const {
   return engine::RenderTexture::Create(fogTexture->Width() * upsample, fogTexture->Height() * upsample);
 }
 
+bool FogProjector::DrawsIntoItsPictures() const { return _camera && upsample == 1; }
+
 void FogProjector::UpdateFog() {
   _isStale = _fowActivate->Value;
-  if (_camera) _camera->SetEnabled(_isStale);
+  if (!_camera) return;
+  _camera->SetEnabled(_isStale);
+  // Over the picture before the latest, which the new one replaces.
+  if (DrawsIntoItsPictures()) _camera->target = oldTexture;
 }
 
 void FogProjector::TakePicture() {
   if (!IsActiveAndEnabled() || !std::exchange(_isStale, false)) return;
-  engine::Graphics::Blit(*projecTexture, *oldTexture);
-  engine::Graphics::Blit(*fogTexture, *projecTexture);
+  if (DrawsIntoItsPictures()) {
+    std::swap(projecTexture, oldTexture);
+    engine::Material& material = *projector->material;
+    material.SetTexture("_FogTex", projecTexture);
+    material.SetTexture("_OldFogTex", oldTexture);
+  } else {
+    engine::Graphics::Blit(*projecTexture, *oldTexture);
+    engine::Graphics::Blit(*fogTexture, *projecTexture);
+  }
   // The picture stays true until the view changes: drawn again meanwhile, it would cost as much as it does now.
   if (_camera) _camera->SetEnabled(false);
 }

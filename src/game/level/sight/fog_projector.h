@@ -30,6 +30,9 @@ class FogProjector final : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void TakePicture();
+  /// Whether the camera draws the pictures themselves, each over the one before the latest, rather than a picture of
+  /// its own that is copied into them: so it does when they are of its picture's size.
+  bool DrawsIntoItsPictures() const;
   engine::Ref<engine::RenderTexture> MakeCopyTarget() const;
 
   engine::Ref<engine::RenderTexture> fogTexture;  ///< What the fog camera draws into.
