@@ -112,7 +112,8 @@ TEST_F(AgentTest, TheFogCameraRestsWhileTheViewStaysAndDrawsAWallThatCutsIt) {
   Restart();
   Wait(0.5);
   EnterArena();
-  const auto camera = engine::FindObjectOfType<FogProjector>()->GetComponent<engine::Camera>();
+  const auto fog = engine::FindObjectOfType<FogProjector>();
+  const auto camera = fog->GetComponent<engine::Camera>();
   ASSERT_TRUE(camera);
   int pictures = 0;
   camera->OnDrawn.Add([&] { ++pictures; });
@@ -130,6 +131,12 @@ TEST_F(AgentTest, TheFogCameraRestsWhileTheViewStaysAndDrawsAWallThatCutsIt) {
   const glm::ivec3 behind = engine::Camera::Main()->WorldToScreen(kOrigin + Vec3(2, 0, 8));
   EXPECT_LT(picture.pixels.at(behind.y * picture.width + behind.x).g, 150) << "the fog hides what the wall hides";
   EXPECT_EQ(drawn("5"), 0);
+
+  fog->SetEnabled(false);
+  Add("{layer: Obstacle, position: [-2, 1, 3], BoxCollider: {size: [2, 2, 0.2]}}");
+  EXPECT_EQ(drawn("2"), 0) << "a projector that is off takes no picture";
+  fog->SetEnabled(true);
+  EXPECT_EQ(drawn("1"), 1);
 
   Hold();
   EXPECT_GT(drawn("5"), 0) << "walking changes the view";

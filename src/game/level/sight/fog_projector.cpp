@@ -51,7 +51,10 @@ void FogProjector::OnEnable() {
 
 void FogProjector::OnDisable() {
   if (projector && projector->material) projector->material->shader = _restingShader;
-  if (_camera) _camera->target = fogTexture;
+  if (_camera) {
+    _camera->target = fogTexture;
+    _camera->SetEnabled(false);
+  }
   engine::Destroy(blurMaterial);
   engine::Destroy(projecTexture);
   engine::Destroy(oldTexture);
@@ -65,7 +68,8 @@ bool FogProjector::DrawsIntoItsPictures() const { return _camera && upsample == 
 
 void FogProjector::UpdateFog() {
   _isStale = _fowActivate->Value;
-  if (!_camera) return;
+  // Pictures are taken only while this is enabled, into the two that it makes then.
+  if (!_camera || !IsActiveAndEnabled()) return;
   _camera->SetEnabled(_isStale);
   // Over the picture before the latest, which the new one replaces.
   if (DrawsIntoItsPictures()) _camera->target = oldTexture;
