@@ -90,6 +90,13 @@ Bitmap GrowSilhouette(const Bitmap& source, int by) {
   return grown;
 }
 
+/// Where `key` is, or would go, in a list of entries sorted by key.
+template <class Entries, class Key>
+auto FirstNotBefore(Entries& entries, const Key& key) {
+  return std::lower_bound(entries.begin(), entries.end(), key,
+                          [](const auto& entry, const Key& wanted) { return entry.first < wanted; });
+}
+
 }  // namespace
 
 Atlas::Atlas() : Atlas(Screen::Height() > kTallScreen ? 2 * kSide : kSide) {}
@@ -139,14 +146,12 @@ std::size_t Atlas::PictureId(const Ref<Sprite>& sprite) {
 }
 
 const Atlas::Entry* Atlas::Lookup(const Entries& entries, const Key& key) {
-  const auto found = std::lower_bound(entries.begin(), entries.end(), key,
-                                      [](const auto& entry, const Key& wanted) { return entry.first < wanted; });
+  const auto found = FirstNotBefore(entries, key);
   return found != entries.end() && found->first == key ? &found->second : nullptr;
 }
 
 Atlas::Region Atlas::Remember(const Key& key, const Entry& entry) {
-  const auto found = std::lower_bound(_entries.begin(), _entries.end(), key,
-                                      [](const auto& kept, const Key& wanted) { return kept.first < wanted; });
+  const auto found = FirstNotBefore(_entries, key);
   if (found != _entries.end() && found->first == key) return (found->second = entry).region;
   return _entries.insert(found, {key, entry})->second.region;
 }
