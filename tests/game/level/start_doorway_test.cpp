@@ -24,6 +24,7 @@ class StartDoorwayTest : public RunTest {
  protected:
   static constexpr double kPause = 0.1;   ///< Between two presses: he walks on meanwhile, if at all.
   static constexpr double kSettle = 1.5;  ///< Enough for the walk, the turn to stand and the camera to come to rest.
+  static constexpr float kDrift = 0.05f;  ///< Units: how far he goes on in the frame of a lift, walking on or not.
 
   /// Whether the main camera draws the start doorway's lintel, the widest part of the doorway, over the agent's chest.
   static bool IsChestBehindTheLintel() {
@@ -70,13 +71,14 @@ TEST_F(StartDoorwayTest, NoPressLeavesTheAgentsChestBehindTheLintel) {
       Wait(length);
       Do("up");
     }
+    const engine::Vec3 lifted = Agent().GetTransform().Position();
     Wait(kPause);
     const engine::Vec3 let = Agent().GetTransform().Position();
     Wait(kSettle);
     const engine::Vec3 settled = Agent().GetTransform().Position();
     EXPECT_FALSE(IsChestBehindTheLintel()) << "he stands at " << engine::ToJson(settled);
     if (row.walksOn) {
-      EXPECT_GT(settled.z, let.z) << "left standing where he was hidden";
+      EXPECT_GT(settled.z, lifted.z + kDrift) << "left standing where he was hidden";
     } else {
       EXPECT_EQ(settled, let) << "he walked on from where he could be seen";
     }
