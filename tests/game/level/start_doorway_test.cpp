@@ -1,11 +1,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/math/math.h"
+#include "engine/reflect/codec.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen_outline.h"
 #include "engine/render/shape.h"
 #include "engine/scene/transform.h"
-#include "game/level/agent/player_path_controller.h"
 #include "game/level/elevator/elevator.h"
 #include "run_test.h"
 
