@@ -14,7 +14,8 @@ class ArrivalMark;
 class PersoInput;
 
 /// Turns touches into the agent's holding flag: any finger down walks, any finger up stops, unless the agent is drawn
-/// over a stop that has yet to take him: then he walks on until it does (see `ArrivalMark`).
+/// over a stop that has yet to take him, or stands where the camera hides him: then he walks on until the stop takes
+/// him or he is in sight (see `ArrivalMark`).
 class PlayerPathController final : public engine::Behaviour {
  public:
   static void Describe(engine::TypeBuilder<PlayerPathController>& type);

@@ -16,14 +16,18 @@ constexpr float kNearby = 3.0f;
 
 }  // namespace
 
-void ArrivalMark::Describe(engine::TypeBuilder<ArrivalMark>& type) { type.Field("_drawnAs", &ArrivalMark::_drawnAs); }
+void ArrivalMark::Describe(engine::TypeBuilder<ArrivalMark>& type) {
+  type.Field("_drawnAs", &ArrivalMark::_drawnAs).Field("_hiddenFloor", &ArrivalMark::_hiddenFloor);
+}
 
 engine::Ref<ArrivalMark> ArrivalMark::Under(const engine::SceneObject& figure) {
   const engine::Ref<engine::Camera> camera = engine::Camera::Main();
   if (!camera) return {};
   std::optional<engine::ScreenOutline> drawnFigure;
   for (ArrivalMark* mark : AllEnabled()) {
-    if (mark->_reached || !mark->_drawnAs || !mark->IsNear(figure.GetTransform().Position())) continue;
+    if (mark->_reached || !mark->IsNear(figure.GetTransform().Position())) continue;
+    if (mark->HasHiddenFloor()) return mark;
+    if (!mark->_drawnAs) continue;
     if (!drawnFigure) drawnFigure = engine::ScreenOutline::Of(*camera, figure);
     if (drawnFigure->Overlaps(engine::ScreenOutline::Of(*camera, *mark->_drawnAs, false))) return mark;
   }
@@ -39,6 +43,10 @@ void ArrivalMark::OnTriggerEnter(engine::Collider& other) {
 }
 
 bool ArrivalMark::IsNear(engine::Vec3 point) const {
+  if (HasHiddenFloor()) {
+    const engine::Vec3 local = GetTransform().InverseTransformPoint(point);
+    return glm::all(glm::lessThanEqual(glm::abs(engine::Vec2(local.x, local.z)), _hiddenFloor * 0.5f));
+  }
   for (const engine::Ref<engine::Renderer>& renderer : _drawing) {
     if (!renderer) continue;
     const engine::Extent extent = renderer->WorldExtent();
