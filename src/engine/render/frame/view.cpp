@@ -31,7 +31,7 @@ bool View::Sees(const Extent& extent) const {
 float View::ToleranceAt(const Extent& extent) const {
   const float tolerance = _pixelSize * (_forShadow ? kShadowTolerance : kTolerance);
   if (!_perspective) return tolerance;
-  return tolerance * std::max(DepthOf(extent.Centre()) - glm::dot(glm::abs(Forward()), extent.Half()), 0.0f);
+  return tolerance * std::max(NearDepthOf(extent), 0.0f);
 }
 
 std::array<Vec3, 8> View::Corners(float depth) const {

@@ -31,6 +31,13 @@ class View {
   /// May answer true for a box just outside a corner of the view.
   bool Sees(const Extent& extent) const;
   float DepthOf(const Vec3& point) const { return glm::dot(point - Eye(), Forward()); }
+  /// The depths of the nearest and the farthest corner of `extent`.
+  float NearDepthOf(const Extent& extent) const {
+    return DepthOf(extent.Centre()) - glm::dot(glm::abs(Forward()), extent.Half());
+  }
+  float FarDepthOf(const Extent& extent) const {
+    return DepthOf(extent.Centre()) + glm::dot(glm::abs(Forward()), extent.Half());
+  }
   /// How far, in world units, a surface inside `extent` may stray from its true shape before it shows.
   float ToleranceAt(const Extent& extent) const;
   /// The corners of the viewed volume, cut off at `depth`. Bits 0, 1 and 2 of an index mean right, top and far.
