@@ -34,8 +34,9 @@ void RenderQueue::Build(std::span<Renderer* const> renderers, LayerMask layers, 
 }
 
 void RenderQueue::Sort() {
-  // Solids go from near to far, and floors (which cast no shadow) after the rest, so that hidden pixels are never
-  // shaded.
+  // Solids go from near to far, and floors (which cast no shadow) after the rest, so that hidden pixels are turned away
+  // by the depth test: a device that tests depth before shading spares their shading too, though the software renderer
+  // shades them all the same.
   const auto solidKey = [](const Item& item) {
     const auto& [material, texture, twoSided, fading] = item.state;
     return std::tuple(!material->castShadows, material, texture, twoSided, item.depth, item.place);
