@@ -43,6 +43,13 @@ TEST_F(RunTest, TheHomePageDrawsNothingPastTheShutLandingAndTheRunSeesItAll) {
   StartRun();
   const float runReach = engine::Camera::Main()->farPlane;
   EXPECT_GT(runReach, homeReach) << "the run sees its whole floor";
+  // Home again after a loss, and off again.
+  Controller()->ResetGame();
+  WaitFor(HUD_STATUS::HOME);
+  drawFrame();
+  EXPECT_FLOAT_EQ(engine::Camera::Main()->farPlane, homeReach);
+  StartRun();
+  EXPECT_FLOAT_EQ(engine::Camera::Main()->farPlane, runReach);
 
   // The same frame again, as the home page would draw it without being cut short.
   Restart();
