@@ -311,6 +311,25 @@ TEST_F(DrawingTest, AModelsPictureFillsItsSpriteOnATransparentGround) {
   EXPECT_EQ(rod.At(32, 50).a, 0);
 }
 
+// A picture is painted once, so it borrows the corner of a target that the screen keeps, rather than having one made
+// for a single frame; none of the screen's last frame shows through, and the screen's next frame is whole.
+TEST_F(DrawingTest, AModelsPictureIsPaintedInTheCornerOfAKeptTarget) {
+  WriteAsset("rod.yaml", R"(children:
+    Rod: {Shape: {parts: [{at: [0, 0, 1], size: [1, 1, 2], color: "#f00", glow: 1}, {at: [0, 0, -1], size: [1, 1, 2]}]}})");
+  WriteAsset("picture.yaml", "{type: ModelPicture, model: rod, rotation: [0, 90, 0], size: 64}");
+  camera->background = {0, 0, 1};
+  Draw();
+  Spawn("{position: [-4, 0, -4], SpriteRenderer: {sprite: picture, size: 2, facing: up}}");
+  Draw();
+  EXPECT_EQ(Graphics::Statistics().targetsMade, 0);
+  EXPECT_THAT(At(4, 4), Looks(kBlue));
+  const Bitmap rod = Graphics::Snapshot(*Resources::Load<Sprite>("picture")->GetTexture());
+  EXPECT_THAT(rod.At(58, 32), Looks(kRed));
+  EXPECT_EQ(rod.At(5, 32).a, 255);
+  for (const auto& [x, y] : {std::pair(63, 32), std::pair(32, 50), std::pair(0, 63), std::pair(63, 0)})
+    EXPECT_EQ(rod.At(x, y).a, 0) << x << ", " << y;
+}
+
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReported) {
   const std::vector<std::string> paths = Resources::List("shaders");
   ASSERT_FALSE(paths.empty());

@@ -159,9 +159,11 @@ void Device::PaintIfPending(Texture* texture) {
   const std::vector<Renderer*> renderers = picture.Renderers();
   const View view = picture.Frame(renderers);
   _pictureQueue.Build(renderers, LayerMask::All(), view);
-  const MultisampleTarget& target = BeginMultisampled(*destination, kClear);
+  const int width = destination->Width(), height = destination->Height();
+  const MultisampleTarget& target = BeginPicture(width, height);
   _painter.DrawScene(_pictureQueue, view, {ModelPicture::StudioLight(view)}, nullptr, {});
-  target.Resolve(_textures.FramebufferOf(*destination));
+  target.ResolveCorner(_textures.FramebufferOf(*destination), width, height);
+  glDisable(GL_SCISSOR_TEST);
   _textures.FinishDrawing(*destination);
 }
 
@@ -225,9 +227,8 @@ void Device::BindTarget(RenderTexture& texture) {
   glViewport(0, 0, texture.Width(), texture.Height());
 }
 
-const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, Color background) {
+const MultisampleTarget& Device::BeginMultisampled(int width, int height, Color background) {
   auto& targets = _multisampleTargets;
-  const int width = destination.Width(), height = destination.Height();
   const auto found =
       std::find_if(targets.begin(), targets.end(), [&](const auto& target) { return target.Is(width, height); });
   if (found != targets.end()) {
@@ -240,6 +241,24 @@ const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, C
   targets.front().Bind();
   targets.front().lastFrame = _frame;
   ClearTo(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  return targets.front();
+}
+
+const MultisampleTarget& Device::BeginPicture(int width, int height) {
+  auto& targets = _multisampleTargets;
+  auto chosen = targets.end();
+  for (auto target = targets.begin(); target != targets.end(); ++target)
+    if (target->Holds(width, height) && (chosen == targets.end() || target->Area() < chosen->Area())) chosen = target;
+  if (chosen == targets.end()) {
+    BeginMultisampled(width, height, kClear);
+  } else {
+    targets.splice(targets.begin(), targets, chosen);
+    targets.front().lastFrame = _frame;
+  }
+  targets.front().BindCorner(width, height);
+  glScissor(0, 0, width, height);
+  glEnable(GL_SCISSOR_TEST);
+  if (chosen != targets.end()) ClearTo(kClear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   return targets.front();
 }
 
