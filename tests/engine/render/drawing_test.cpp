@@ -253,11 +253,30 @@ TEST_F(DrawingTest, AListedMaterialsProjectorIsLaidOnBySolidsFromItsFirstFrame) 
     Floor: {Shape: {mesh: quad, size: 10, color: "#0f0", glow: 1}}
     Veil: {active: false, position: [0, 9, 0], rotation: [90, 0, 0], Projector: {material: materials/veil}})");
   Graphics::RehearseMaterials();
-  for (int frame = 0; frame < 30; ++frame) Draw();
+  for (int frame = 0; frame < 60; ++frame) Draw();
   world->GetTransform().Find("Veil")->Owner().SetActive(true);
   Draw();
   EXPECT_THAT(At(2, 2), Looks(kRed));
   EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+// The pictures that materials take in play are put on the device while a game loads, so the frame that first shows one
+// neither decodes nor copies it; one that is not listed is, in the frame that needs it.
+TEST_F(DrawingTest, AListedPictureIsOnTheDeviceBeforeItIsFirstShown) {
+  const std::string svg = R"(<svg width="64" height="64"><rect width="64" height="64" fill="#f00"/></svg>)";
+  WriteAsset("textures/listed.svg", svg);
+  WriteAsset("unlisted.svg", svg);
+  WriteAsset("listed.yaml", "{type: Material, unlit: true, texture: textures/listed}");
+  WriteAsset("unlisted.yaml", "{type: Material, unlit: true, texture: unlisted}");
+  Graphics::RehearseMaterials();
+  for (int frame = 0; frame < 60; ++frame) Draw();
+  for (const char* name : {"listed", "unlisted"}) {
+    const Ref<SceneObject> floor = Spawn(fmt::format("{{Shape: {{mesh: quad, size: 10, material: {}}}}}", name));
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(kRed)) << name;
+    EXPECT_EQ(Graphics::Statistics().texturesMade, name == std::string_view("unlisted") ? 1 : 0) << name;
+    Destroy(floor);
+  }
 }
 
 // A loading screen draws no camera: however long it lasts, the screen's target that its rehearsals made is kept for the

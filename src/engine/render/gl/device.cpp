@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include "engine/assets/resources.h"
+#include "engine/base/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame/disc_textures.h"
 #include "engine/render/frame/shadow_view.h"
@@ -48,6 +50,7 @@ void Device::DrawFrame(RenderTexture& screen) {
     _painter.PrepareFold(View(Mat4(1), Mat4(1), screen.Height()));
   }
   _painter.statistics = {};
+  _textures.made = 0;
   _textures.Sweep();
   for (const DrawList::Batch& batch : _interface.Overlay().Batches()) PaintIfPending(batch.texture.Get());
   for (const auto& [layer, list] : _interface.WorldLists())
@@ -77,6 +80,12 @@ void Device::DrawFrame(RenderTexture& screen) {
     return _frame - target.lastFrame > kFramesToKeepATarget;
   });
   if (released > 0) ReturnFreedMemory();
+}
+
+DrawStatistics Device::Statistics() const {
+  DrawStatistics statistics = _painter.statistics;
+  statistics.texturesMade = _textures.made;
+  return statistics;
 }
 
 bool Device::ChooseCameras() {
@@ -167,7 +176,8 @@ void Device::PaintIfPending(Texture* texture) {
   _textures.FinishDrawing(*destination);
 }
 
-void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
+void Device::PlanRehearsals(std::span<const Ref<Material>> materials, std::span<const std::string> pictures) {
+  for (const std::string& picture : pictures) _rehearsals.push_back({.picture = picture});
   // How a texture is sampled is part of the state: these stand for the interface's atlas and for floors and walls.
   const Ref<Texture> atlas = Texture::Create(4, 4), tiles = Texture::Create(4, 4);
   tiles->SetRepeats(true);
@@ -187,9 +197,10 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
 }
 
 void Device::RehearseNext(const Texture& screen) {
-  const auto [material, texture, fading, resolve] = _rehearsals.back();
+  const auto [material, texture, fading, resolve, picture] = _rehearsals.back();
   _rehearsals.pop_back();
   if (resolve) RehearseResolve();
+  if (!picture.empty()) PutOnDevice(picture);
   if (!material) return;
   BeginMultisampled(screen, kBlack);
   _painter.Rehearse({material.Get(), texture.Get(), false, fading}, View(Mat4(1), Mat4(1), screen.Height()));
@@ -205,6 +216,18 @@ void Device::RehearseResolve() {
   ClearTo(kBlack, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   target.Resolve(_textures.FramebufferOf(*texture));
   Destroy(texture);
+}
+
+void Device::PutOnDevice(const std::string& picture) {
+  // A broken file is left for the load that needs it to report.
+  Ref<Texture> texture;
+  try {
+    texture = Resources::Load<Texture>(picture);
+  } catch (const DataError&) {
+    return;
+  }
+  // Decoded, converted and reduced to its smaller levels now rather than in the frame that first shows it.
+  if (texture) _textures.Bind(texture.Get());
 }
 
 void Device::Blit(Texture& source, RenderTexture& destination, const Material* material) {
