@@ -184,6 +184,7 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials, std::span<
   tiles->SetMipmaps(true);
   const Material *lit = &Material::DefaultLit(), *transparent = &Material::DefaultTransparent();
   _rehearsals.push_back({.resolve = true});
+  _rehearsals.push_back({.shadows = true});
   for (const Ref<Material>& material : materials) {
     _rehearsals.push_back({material, material->texture});
     if (material->blend == Blend::Additive) _rehearsals.push_back({material, SoftDisc()});
@@ -197,9 +198,15 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials, std::span<
 }
 
 void Device::RehearseNext(const Texture& screen) {
-  const auto [material, texture, fading, resolve, picture] = _rehearsals.back();
+  const auto [material, texture, fading, resolve, picture, shadows] = _rehearsals.back();
   _rehearsals.pop_back();
   if (resolve) RehearseResolve();
+  if (shadows) {
+    // Otherwise the first frame that casts shadows waits for the driver to compile this pass for its state.
+    _shadowMap->Begin();
+    _painter.RehearseDepth(View(Mat4(1), Mat4(1), _shadowMap->Size()));
+    _shadowMap->End();
+  }
   if (!picture.empty()) PutOnDevice(picture);
   if (!material) return;
   BeginMultisampled(screen, kBlack);

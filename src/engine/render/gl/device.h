@@ -48,6 +48,7 @@ class Device {
     bool fading = false;
     bool resolve = false;  ///< Of a small multisample target into a texture, in place of a draw.
     std::string picture;   ///< The path of a texture to put on the device, in place of a draw.
+    bool shadows = false;  ///< A draw into the shadow map, whose pass no loading screen has.
   };
 
   /// Puts the cameras in order, without those that a later one would paint over. False when none clears the screen.
