@@ -177,6 +177,10 @@ void Device::PaintIfPending(Texture* texture) {
 }
 
 void Device::PlanRehearsals(std::span<const Ref<Material>> materials, std::span<const std::string> pictures) {
+  // Taken from the back, one a frame. The shadow map's pass, a long compile, comes after the pictures: early in its
+  // fill a loading screen paints pictures of its own, and a frame that did both a long rehearsal and those was its
+  // longest.
+  _rehearsals.push_back({.shadows = true});
   for (const std::string& picture : pictures) _rehearsals.push_back({.picture = picture});
   // How a texture is sampled is part of the state: these stand for the interface's atlas and for floors and walls.
   const Ref<Texture> atlas = Texture::Create(4, 4), tiles = Texture::Create(4, 4);
@@ -184,7 +188,6 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials, std::span<
   tiles->SetMipmaps(true);
   const Material *lit = &Material::DefaultLit(), *transparent = &Material::DefaultTransparent();
   _rehearsals.push_back({.resolve = true});
-  _rehearsals.push_back({.shadows = true});
   for (const Ref<Material>& material : materials) {
     _rehearsals.push_back({material, material->texture});
     if (material->blend == Blend::Additive) _rehearsals.push_back({material, SoftDisc()});
