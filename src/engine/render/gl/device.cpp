@@ -237,10 +237,11 @@ const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, C
     targets.emplace_front(width, height);
     ++_painter.statistics.targetsMade;
   }
-  targets.front().Bind();
-  targets.front().lastFrame = _frame;
-  ClearTo(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  return targets.front();
+  MultisampleTarget& target = targets.front();
+  target.BeginPicture();
+  target.lastFrame = _frame;
+  ClearTo(background, GL_COLOR_BUFFER_BIT);
+  return target;
 }
 
 RenderTexture& Device::Scratch(size_t index, const Texture& like) {
