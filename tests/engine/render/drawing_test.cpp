@@ -82,6 +82,7 @@ TEST_F(DrawingTest, TheSunCastsAShadowAndLeavesLitFacesClean) {
     Floor: {position: [0, -0.5, 0], Shape: {size: [10, 1, 10]}}
     Block: {position: [-2, 1.5, 0], Shape: {size: [2, 3, 2]}})");
   Draw();
+  Draw();  // Its shadow map drawn after a picture of the screen, which may leave the depth in another state.
   const Color32 lit = At(3, 3), shaded = At(1, 0);
   EXPECT_GT(lit.r, shaded.r + 60);
   EXPECT_GT(shaded.b, shaded.r + 20) << "shade is cool";
@@ -314,6 +315,30 @@ TEST_F(DrawingTest, TheScreensCamerasLeaveOutTheRowsThatTheOverlayHides) {
       outColor = vec4(1.0 - texture(_MainTex, uv).rgb, 1.0); }"}})");
   Draw();
   EXPECT_THAT(picture.At(50, 10), Looks(Color32{255, 255, 0}));
+}
+
+// The screen's depth is not cleared for every picture. A block that backs away from the camera frame after frame must
+// show in each, and so must one in rows that the overlay hid in the picture that cleared the depth last.
+TEST_F(DrawingTest, NothingThatEarlierPicturesLeftInTheDepthHidesALaterOne) {
+  const Ref<SceneObject> block = Spawn(R"({Shape: {size: 2, color: "#f00", glow: 1}})");
+  for (int frame = 0; frame < 10; ++frame) {
+    block->GetTransform().SetLocalPosition({0, 5.0f - static_cast<float>(frame), 0});
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(kRed)) << "frame " << frame;
+  }
+
+  bool banded = false;
+  Graphics::OnDrawInterface().Add([&](InterfaceLists& lists) {
+    if (banded) lists.AddOpaque({-10, -10, 120, 65.5f});
+  });
+  for (int frame = 0; frame < 10; ++frame) {
+    banded = frame % 2 == 0;
+    block->GetTransform().SetLocalPosition({0, frame % 2 == 0 ? 5.0f : -5.0f, 0});
+    Draw();
+    if (!banded) {
+      EXPECT_THAT(At(0, 0), Looks(kRed)) << "frame " << frame;
+    }
+  }
 }
 
 TEST_F(DrawingTest, AModelsPictureFillsItsSpriteOnATransparentGround) {

@@ -169,7 +169,7 @@ void Device::PaintIfPending(Texture* texture) {
   const View view = picture.Frame(renderers);
   _pictureQueue.Build(renderers, LayerMask::All(), view);
   const int width = destination->Width(), height = destination->Height();
-  const MultisampleTarget& target = BeginPicture(width, height);
+  const MultisampleTarget& target = BeginModelPicture(width, height);
   _painter.DrawScene(_pictureQueue, view, {ModelPicture::StudioLight(view)}, nullptr, {});
   target.ResolveCorner(_textures.FramebufferOf(*destination), width, height);
   glDisable(GL_SCISSOR_TEST);
@@ -271,13 +271,14 @@ const MultisampleTarget& Device::BeginMultisampled(int width, int height, Color 
     targets.emplace_front(width, height);
     ++_painter.statistics.targetsMade;
   }
-  targets.front().Bind();
-  targets.front().lastFrame = _frame;
-  ClearTo(background, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  return targets.front();
+  MultisampleTarget& target = targets.front();
+  target.BeginPicture();
+  target.lastFrame = _frame;
+  ClearTo(background, GL_COLOR_BUFFER_BIT);
+  return target;
 }
 
-const MultisampleTarget& Device::BeginPicture(int width, int height) {
+const MultisampleTarget& Device::BeginModelPicture(int width, int height) {
   auto& targets = _multisampleTargets;
   auto chosen = targets.end();
   for (auto target = targets.begin(); target != targets.end(); ++target)
@@ -286,13 +287,15 @@ const MultisampleTarget& Device::BeginPicture(int width, int height) {
     BeginMultisampled(width, height, kClear);
   } else {
     targets.splice(targets.begin(), targets, chosen);
+    targets.front().BeginPicture();
     targets.front().lastFrame = _frame;
   }
-  targets.front().BindCorner(width, height);
+  MultisampleTarget& target = targets.front();
+  target.BindCorner(width, height);
   glScissor(0, 0, width, height);
   glEnable(GL_SCISSOR_TEST);
-  if (chosen != targets.end()) ClearTo(kClear, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  return targets.front();
+  if (chosen != targets.end()) ClearTo(kClear, GL_COLOR_BUFFER_BIT);
+  return target;
 }
 
 RenderTexture& Device::Scratch(size_t index, const Texture& like) {

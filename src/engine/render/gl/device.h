@@ -64,7 +64,7 @@ class Device {
   /// Binds and empties the lower left corner of the smallest kept target that holds a picture of that size, or else
   /// a new one of its size, and leaves the scissor on round it. A model's picture is painted once, so that a target
   /// made for it would serve a single frame.
-  const MultisampleTarget& BeginPicture(int width, int height);
+  const MultisampleTarget& BeginModelPicture(int width, int height);
   LitPass CastShadows(const Camera& camera, const View& view, int pixelHeight);
   void DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop, const PixelRect* shown);
   void RehearseNext(const Texture& screen);

@@ -24,6 +24,20 @@ void MultisampleTarget::Bind() const {
   glViewport(0, 0, _width, _height);
 }
 
+void MultisampleTarget::BeginPicture() {
+  Bind();
+  const int slice = _pictures++ % kDepthSlices;
+  const float farEdge = 1.0f - static_cast<float>(slice) / kDepthSlices;
+  glDepthRangef(farEdge - 1.0f / kDepthSlices, farEdge);
+  if (slice > 0) return;
+  // A later picture of the round may draw rows that this one's scissor leaves out.
+  const bool scissored = glIsEnabled(GL_SCISSOR_TEST);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  if (scissored) glEnable(GL_SCISSOR_TEST);
+}
+
 void MultisampleTarget::BindCorner(int width, int height) const {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glViewport(0, 0, width, height);
@@ -52,6 +66,7 @@ ShadowMap::ShadowMap(int size) : _size(size) {
 void ShadowMap::Begin() const {
   glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
   glViewport(0, 0, _size, _size);
+  glDepthRangef(0, 1);  // The lit shader compares against the whole range.
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glScissor(kRim, kRim, _size - 2 * kRim, _size - 2 * kRim);

@@ -7,12 +7,20 @@ namespace engine::gl {
 /// Where a camera draws before its picture is smoothed into a texture: colour and depth, several samples to a pixel.
 class MultisampleTarget {
  public:
+  /// Pictures drawn between two clears of the depth. The software renderer clears by writing every sample, a
+  /// sixteenth of a floor's processor time; so each picture after a clear is drawn in a slice of the depth range
+  /// nearer than the one before, and whatever the earlier ones left lies behind all of it. A slice keeps 22 of the
+  /// depth's 24 bits.
+  static constexpr int kDepthSlices = 4;
+
   MultisampleTarget(int width, int height);
 
   bool Is(int width, int height) const { return width == _width && height == _height; }
   bool Holds(int width, int height) const { return width <= _width && height <= _height; }
   int Area() const { return _width * _height; }
   void Bind() const;
+  /// Binds it and readies its depth for a new picture, in every row whatever the scissor. The colour is left as it is.
+  void BeginPicture();
   /// Draws into its lower left corner of that size, until `Bind`. A clear takes the scissor to keep within it.
   void BindCorner(int width, int height) const;
   /// `destination` is a framebuffer of the same size.
@@ -24,6 +32,7 @@ class MultisampleTarget {
 
  private:
   int _width, _height;
+  int _pictures = 0;  ///< Begun since it was made.
   RenderbufferObject _color, _depth;
   FramebufferObject _framebuffer;
 };
