@@ -214,6 +214,17 @@ TEST_F(PaintTest, AnIconKeepsItsProportionsAndCanBeOutlined) {
   EXPECT_THAT(Pixel({44, 0}), IsNear(kDark));
 }
 
+// A window shrunk to a few pixels lays icons out at less than one.
+TEST_F(PaintTest, AnOutlinedIconLaidOutAtLessThanAPixelIsPaintedWithoutAnError) {
+  for (const std::string_view size : {"[128, 0.3]", "[0.3, 0.3]"}) {
+    SCOPED_TRACE(size);
+    Show(fmt::format("Pause: {{rect: {{size: {}}}, Image: {{sprite: ui/icons/pause, border: 4, lip: 4}}}}", size));
+    Paint();
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+    DestroyImmediate(screen);
+  }
+}
+
 TEST_F(PaintTest, TheWholeKitIsOneDrawCallAndOnlyAForeignTextureBreaksIt) {
   Show("Video: {RawImage: {}}, Shade: {Image: {}}");
   for (const std::string& piece : Resources::List("ui/kit")) {
