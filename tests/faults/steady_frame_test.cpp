@@ -1,12 +1,14 @@
 #include <gmock/gmock.h>
 
 #include <cstddef>
+#include <memory_resource>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/global.h"
+#include "engine/physics/ray_fan.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh.h"
 #include "engine/render/particle_system.h"
@@ -31,6 +33,39 @@ std::size_t BlocksFor(const auto& action) {
 }
 
 class SteadyFrameAllocations : public EngineTest {};
+
+/// Counts the blocks asked of it, and hands them on to the heap: as the default resource, it sees what a buffer or a
+/// pool asks for once its own room runs out.
+struct CountingResource final : std::pmr::memory_resource {
+  std::size_t blocks = 0;
+
+  void* do_allocate(std::size_t bytes, std::size_t alignment) override {
+    ++blocks;
+    return std::pmr::new_delete_resource()->allocate(bytes, alignment);
+  }
+  void do_deallocate(void* block, std::size_t bytes, std::size_t alignment) override {
+    std::pmr::new_delete_resource()->deallocate(block, bytes, alignment);
+  }
+  bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+};
+
+TEST_F(SteadyFrameAllocations, AFanAmongAHundredObstaclesAsksTheHeapForNothing) {
+  for (int i = 0; i < 100; ++i) {
+    Spawn("{position: [" + std::to_string(i % 10 * 2 - 9) + ", 0, " + std::to_string(i / 10 * 2 - 9) +
+          "], BoxCollider: }");
+  }
+  const auto look = [] {
+    const RayFan fan(Vec3(0, 0.2f, 0.5f), 20, LayerMask::All());
+    for (float degrees = 0; degrees < 360; degrees += 10) fan.Cast(Euler(0, degrees, 0) * kForward);
+  };
+  // The first look brings the colliders' volumes up to date.
+  look();
+  CountingResource counting;
+  std::pmr::memory_resource* const before = std::pmr::set_default_resource(&counting);
+  EXPECT_EQ(BlocksFor(look), 0u);
+  std::pmr::set_default_resource(before);
+  EXPECT_EQ(counting.blocks, 0u);
+}
 
 TEST_F(SteadyFrameAllocations, HidingAndShowingATreeAgainAllocatesNothing) {
   const Ref<SceneObject> tree = Spawn(R"(

@@ -14,13 +14,15 @@ class ColliderSet;
 
 /// A collider while it is in the world.
 struct Proxy final : TransformWatcher {
-  Proxy(ColliderSet& set, Collider& collider, std::uint64_t serial) : set(set), collider(collider), serial(serial) {}
+  Proxy(ColliderSet& set, Collider& collider, std::uint64_t serial)
+      : set(set), collider(collider), handle(collider), serial(serial) {}
 
   void OnTransformStale() override;
   Volume CurrentVolume() const;
 
   ColliderSet& set;
   Collider& collider;
+  Ref<Collider> handle;        ///< To `collider`, ready to copy into results.
   const std::uint64_t serial;  ///< Rises with every collider that enters: the order of all results.
   std::size_t index = 0;
   Volume volume;

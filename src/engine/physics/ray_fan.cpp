@@ -45,9 +45,19 @@ std::optional<std::pair<Vec2, Vec2>> EdgesOf(const physics::Volume& volume, Vec3
   return std::pair(ahead + aside * lowest, ahead + aside * highest);
 }
 
+/// Which eighth of the circle a point shows in from above, as `RayFan::SectorOf` counts them, with no division. On a
+/// line between two, it may take either: a ray that meets an obstacle is always some way within its edges.
+int EighthOf(Vec2 point) {
+  // A point below is the one above it half a turn on, four eighths later.
+  const bool upper = point.y >= 0;
+  const Vec2 turned = upper ? point : -point;
+  const int inHalf = turned.x > 0 ? (turned.y < turned.x ? 0 : 1) : (-turned.x < turned.y ? 2 : 3);
+  return upper ? inHalf : inHalf + 4;
+}
+
 }  // namespace
 
-RayFan::RayFan(Vec3 origin, float radius, LayerMask mask) : _origin(origin), _radius(radius) {
+[[gnu::flatten]] RayFan::RayFan(Vec3 origin, float radius, LayerMask mask) : _origin(origin), _radius(radius) {
   // The obstacles in reach are noted ring by ring, nearest first, so that a ray can stop at the first ring beyond its
   // hit; within a ring, in the order in which a single ray would meet them. Counted into rings, they need no sort.
   struct InReach {
@@ -56,10 +66,10 @@ RayFan::RayFan(Vec3 origin, float radius, LayerMask mask) : _origin(origin), _ra
     const physics::Proxy* proxy;
     const physics::Extents* extents;
   };
-  std::array<std::byte, kWordBits*(sizeof(InReach) + sizeof(std::uint32_t))> storage;
+  std::array<std::byte, kInPlace*(sizeof(InReach) + sizeof(std::uint32_t))> storage;
   std::pmr::monotonic_buffer_resource memory{storage.data(), storage.size()};
   std::pmr::vector<InReach> inReach{&memory};
-  inReach.reserve(kWordBits);
+  inReach.reserve(kInPlace);
   std::array<std::uint32_t, kRings + 1> rings{};
   const float ringsPerMeter = kRings / std::max(radius, physics::kTiny);
   const auto reach = physics::Extents::OfSegment(origin, origin, radius);
@@ -77,6 +87,7 @@ RayFan::RayFan(Vec3 origin, float radius, LayerMask mask) : _origin(origin), _ra
   for (std::uint32_t each = 0; each < inReach.size(); ++each) order[rings[inReach[each].ring]++] = each;
 
   _obstacles.reserve(inReach.size());
+  _words.reserve((inReach.size() + kWordBits - 1) / kWordBits);
   for (const std::uint32_t each : order) {
     const InReach& obstacle = inReach[each];
     Note(*obstacle.proxy, *obstacle.extents, obstacle.distance, static_cast<float>(obstacle.ring) / ringsPerMeter);
@@ -123,7 +134,7 @@ done:
 RayFan::Obstacle::Obstacle(const physics::Proxy& proxy, Vec3 origin, float distance, float ring)
     : volume(proxy.volume),
       seen(volume.IsRound() ? Vec3(0) : physics::CenterSeenFrom(volume, origin)),
-      collider(proxy.collider),
+      collider(proxy.handle),
       serial(proxy.serial),
       distance(distance),
       ring(ring) {}
@@ -145,29 +156,21 @@ void RayFan::Note(const physics::Proxy& proxy, const physics::Extents& extents, 
   if (extents.min.y > _origin.y + kSlack) word.above |= mask;
   if (extents.max.y < _origin.y - kSlack) word.below |= mask;
 
-  // The groups that a disc around the extents shows in, from above: the one of its middle, and those across each edge
-  // of it that the disc reaches over. A group's edges are lines at eighths of a turn, where the quasi-angle of a
-  // sector is the angle.
-  const Vec2 low = FromAbove(extents.min - _origin), high = FromAbove(extents.max - _origin),
-             middle = (low + high) / 2.0f;
-  const float reach = glm::length(high - low) / 2 + kSlack;
-  if (glm::dot(middle, middle) <= reach * reach) {
+  // Seen from above, extents show between two of their corners, the first and the last counter-clockwise, which
+  // their place around the eye picks. With neither a root nor a division, it is cheap enough for every obstacle.
+  const Vec2 low = FromAbove(extents.min - _origin) - kSlack, high = FromAbove(extents.max - _origin) + kSlack;
+  const bool right = low.x > 0;
+  const bool left = high.x < 0;
+  const bool ahead = low.y > 0;
+  const bool behind = high.y < 0;
+  if (!right && !left && !ahead && !behind) {
     for (std::uint64_t& group : word.groups) group |= mask;
     return;
   }
-  const int home = SectorOf(middle) / (kSectors / kGroups);
-  word.groups[home] |= mask;
-  constexpr float kHalf = glm::root_two<float>() / 2;
-  constexpr std::array<Vec2, kGroups> kEdges = {Vec2(1, 0),  Vec2(kHalf, kHalf),   Vec2(0, 1),  Vec2(-kHalf, kHalf),
-                                                Vec2(-1, 0), Vec2(-kHalf, -kHalf), Vec2(0, -1), Vec2(kHalf, -kHalf)};
-  for (const int way : {-1, 1}) {
-    for (int step = 0; step < kGroups / 2; ++step) {
-      // The edge between the last group taken and the next one that way.
-      const Vec2 along = kEdges[(home + (way > 0 ? 1 + step : -step) + kGroups) % kGroups];
-      if (glm::dot(middle, along) <= 0 || std::abs(along.x * middle.y - along.y * middle.x) > reach) break;
-      word.groups[(home + way * (1 + step) + kGroups) % kGroups] |= mask;
-    }
-  }
+  const Vec2 first(ahead ? high.x : behind || right ? low.x : high.x, right ? low.y : left || !ahead ? high.y : low.y);
+  const Vec2 last(ahead ? low.x : behind || !right ? high.x : low.x, right ? high.y : left || ahead ? low.y : high.y);
+  const int from = EighthOf(first), more = (EighthOf(last) - from + kGroups) % kGroups;
+  for (int group = from; group <= from + more; ++group) word.groups[group % kGroups] |= mask;
 }
 
 [[gnu::noinline]] void RayFan::PlaceGroup(int group) const {

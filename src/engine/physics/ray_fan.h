@@ -24,8 +24,10 @@ class RayFan {
   std::optional<RayHit> Cast(Vec3 direction) const;
 
  private:
-  /// More obstacles in reach than one word has bits go on the heap.
   static constexpr std::size_t kWordBits = 64;
+  /// More obstacles in reach than this go on the heap: a sight cone's reach holds a few dozen, and a reach of 20 m in
+  /// a crowded floor about a hundred.
+  static constexpr std::size_t kInPlace = 2 * kWordBits;
   static constexpr int kSectors = 128;
   static constexpr int kRings = 16;
   /// A cone sees one or two of these; the obstacles that show only in the others are never placed in sectors.
@@ -62,7 +64,7 @@ class RayFan {
 
   Vec3 _origin;
   float _radius;
-  alignas(Obstacle) std::array<std::byte, kWordBits * sizeof(Obstacle) + sizeof(Word)> _storage;
+  alignas(Obstacle) std::array<std::byte, kInPlace * sizeof(Obstacle) + kInPlace / kWordBits * sizeof(Word)> _storage;
   std::pmr::monotonic_buffer_resource _memory{_storage.data(), _storage.size()};
   std::pmr::vector<Obstacle> _obstacles{&_memory};  ///< Nearest first.
   mutable std::pmr::vector<Word> _words{&_memory};

@@ -106,6 +106,9 @@ Rect Image::AddSprite(GraphicMesh& mesh, const MeshContext& context) const {
 }
 
 void Image::AddSpriteOutline(GraphicMesh& mesh, const MeshContext& context, const Rect& rect, Vec2 texel) const {
+  // A picture shown less than a pixel wide, as in a window shrunk to a few pixels, has no edge to outline, and the
+  // outline's width in texels would grow without bound as its texel shrinks.
+  if (!(rect.width * context.pixelsPerUnit >= 1 && texel.x > 0)) return;
   const int width = std::max(RoundToInt(_border / texel.x), 1);
   const Atlas::Region silhouette = context.atlas.PictureRegion(_sprite, rect.Size() * context.pixelsPerUnit, width);
   const Color color = _borderColor.WithAlpha(_borderColor.a * GetColor().a);

@@ -117,7 +117,8 @@ TEST_F(QueryTest, AFanHitsExactlyWhatSingleRaysHit) {
       ASSERT_EQ(single.has_value(), fanned.has_value());
       ++(single ? hits : misses);
       if (!single) continue;
-      ASSERT_TRUE(single->collider == fanned->collider && single->point == fanned->point);
+      ASSERT_TRUE(single->collider == fanned->collider && single->point == fanned->point &&
+                  single->normal == fanned->normal && single->distance == fanned->distance);
     }
     for (const Vec3 straight : {kUp, -kUp}) {
       const auto single = Cast(origin, straight, radius), fanned = fan.Cast(straight);
@@ -128,6 +129,29 @@ TEST_F(QueryTest, AFanHitsExactlyWhatSingleRaysHit) {
     }
   }
   EXPECT_GT(std::min(hits, misses), 200);
+}
+
+TEST_F(QueryTest, AFanMeetsWhatReachesOverTheEdgeOfAnEighthOfTheCircleByAHair) {
+  // A box beside each line between two eighths, on either side of it, reaches 2 cm over it, and the fan's first ray
+  // goes into the eighth that holds only that sliver.
+  for (int edge = 0; edge < 8; ++edge) {
+    for (const float side : {-1.0f, 1.0f}) {
+      SCOPED_TRACE(fmt::format("edge {} side {}", edge, side));
+      const float angle = glm::radians(45.0f * static_cast<float>(edge));
+      const Vec3 along(std::cos(angle), 0, std::sin(angle)), aside(-along.z, 0, along.x);
+      const Vec3 center = along * 5.0f + aside * (side * 0.13f);
+      const auto box = Spawn(fmt::format("{{position: [{:f}, 0, {:f}], rotation: [0, {:f}, 0], BoxCollider: }}",
+                                         center.x, center.z, -45.0f * static_cast<float>(edge)));
+      box->GetTransform().SetLocalScale({0.3f, 1, 0.3f});
+      const Vec3 ray = along - aside * (side * 0.002f);
+      const RayFan fan(Vec3(0), 10, LayerMask::All());
+      const auto single = Cast(Vec3(0), ray, 10), fanned = fan.Cast(ray);
+      ASSERT_TRUE(single && fanned);
+      EXPECT_TRUE(single->collider == fanned->collider && single->point == fanned->point &&
+                  single->normal == fanned->normal);
+      DestroyImmediate(box);
+    }
+  }
 }
 
 }  // namespace

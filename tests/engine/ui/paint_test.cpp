@@ -214,6 +214,24 @@ TEST_F(PaintTest, AnIconKeepsItsProportionsAndCanBeOutlined) {
   EXPECT_THAT(Pixel({44, 0}), IsNear(kDark));
 }
 
+// A window shrunk to a few pixels lays icons out at less than one: at none, where an icon keeps its proportions and is
+// rounded to whole pixels, or at a sliver of one, where it is stretched.
+TEST_F(PaintTest, AnOutlinedIconLaidOutAtLessThanAPixelIsPaintedWithoutAnError) {
+  struct Case {
+    std::string_view size;
+    bool stretch;
+  };
+  for (const auto [size, stretch] : {Case{"[128, 0.3]", false}, Case{"[0.3, 0.3]", false},
+                                     Case{"[0.00001, 0.00001]", true}, Case{"[128, 0.00001]", true}}) {
+    SCOPED_TRACE(size);
+    Show(fmt::format("Pause: {{rect: {{size: {}}}, Image: {{sprite: ui/icons/pause, stretch: {}, border: 4, lip: 4}}}}",
+                     size, stretch));
+    Paint();
+    EXPECT_THAT(TakeExceptions(), testing::IsEmpty());
+    DestroyImmediate(screen);
+  }
+}
+
 TEST_F(PaintTest, TheWholeKitIsOneDrawCallAndOnlyAForeignTextureBreaksIt) {
   Show("Video: {RawImage: {}}, Shade: {Image: {}}");
   for (const std::string& piece : Resources::List("ui/kit")) {
