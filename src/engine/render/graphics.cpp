@@ -79,7 +79,7 @@ void RehearseMaterials() {
   std::vector<Ref<Material>> materials;
   for (const std::string& path : Resources::List("materials"))
     if (const Ref<Material> material = Resources::Load<Material>(path)) materials.push_back(material);
-  OpenDevice().PlanRehearsals(materials);
+  OpenDevice().PlanRehearsals(materials, Resources::List("textures"));
 }
 
 void SetDrawing(bool drawing) { State().drawing = drawing; }

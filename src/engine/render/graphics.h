@@ -16,8 +16,9 @@ class Window;
 /// What drawing one frame took.
 struct DrawStatistics {
   int drawCalls = 0;
-  int triangles = 0;    ///< Those of shadows included.
-  int targetsMade = 0;  ///< Multisample targets made anew, which the frame that needs one pays for.
+  int triangles = 0;     ///< Those of shadows included.
+  int targetsMade = 0;   ///< Multisample targets made anew, which the frame that needs one pays for.
+  int texturesMade = 0;  ///< Textures first copied to the device, decoded from their files where they have them.
 };
 
 /// The door to the graphics device. A game without a screen never opens one, and everything here but `DrawFrame` still
@@ -43,7 +44,8 @@ Window& OpenWindow(const std::string& title, const Bitmap& icon);
 /// Opens it with no need of a display, unless it is open. Throws `Error` when there is no GL.
 void OpenOffscreen();
 /// Compiles the shaders of every material in "materials", one a frame from the next, as a window does on opening: then
-/// no frame of the game waits for one. Needs a device.
+/// no frame of the game waits for one. The pictures in "textures", which materials take in play, are read and put on
+/// the device the same way, so that the frame that first shows one does not decode it. Needs a device.
 void RehearseMaterials();
 /// Whether each frame of the engine draws itself. Needs a device.
 void SetDrawing(bool drawing);

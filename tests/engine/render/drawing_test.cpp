@@ -254,11 +254,30 @@ TEST_F(DrawingTest, AListedMaterialsProjectorIsLaidOnBySolidsFromItsFirstFrame) 
     Floor: {Shape: {mesh: quad, size: 10, color: "#0f0", glow: 1}}
     Veil: {active: false, position: [0, 9, 0], rotation: [90, 0, 0], Projector: {material: materials/veil}})");
   Graphics::RehearseMaterials();
-  for (int frame = 0; frame < 30; ++frame) Draw();
+  for (int frame = 0; frame < 60; ++frame) Draw();
   world->GetTransform().Find("Veil")->Owner().SetActive(true);
   Draw();
   EXPECT_THAT(At(2, 2), Looks(kRed));
   EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+// The pictures that materials take in play are put on the device while a game loads, so the frame that first shows one
+// neither decodes nor copies it; one that is not listed is, in the frame that needs it.
+TEST_F(DrawingTest, AListedPictureIsOnTheDeviceBeforeItIsFirstShown) {
+  const std::string svg = R"(<svg width="64" height="64"><rect width="64" height="64" fill="#f00"/></svg>)";
+  WriteAsset("textures/listed.svg", svg);
+  WriteAsset("unlisted.svg", svg);
+  WriteAsset("listed.yaml", "{type: Material, unlit: true, texture: textures/listed}");
+  WriteAsset("unlisted.yaml", "{type: Material, unlit: true, texture: unlisted}");
+  Graphics::RehearseMaterials();
+  for (int frame = 0; frame < 60; ++frame) Draw();
+  for (const char* name : {"listed", "unlisted"}) {
+    const Ref<SceneObject> floor = Spawn(fmt::format("{{Shape: {{mesh: quad, size: 10, material: {}}}}}", name));
+    Draw();
+    EXPECT_THAT(At(0, 0), Looks(kRed)) << name;
+    EXPECT_EQ(Graphics::Statistics().texturesMade, name == std::string_view("unlisted") ? 1 : 0) << name;
+    Destroy(floor);
+  }
 }
 
 // A loading screen draws no camera: however long it lasts, the screen's target that its rehearsals made is kept for the
@@ -334,6 +353,25 @@ TEST_F(DrawingTest, AModelsPictureFillsItsSpriteOnATransparentGround) {
   EXPECT_EQ(rod.At(5, 32).a, 255);
   EXPECT_EQ(rod.At(63, 32).a, 0);
   EXPECT_EQ(rod.At(32, 50).a, 0);
+}
+
+// A picture is painted once, so it borrows the corner of a target that the screen keeps, rather than having one made
+// for a single frame; none of the screen's last frame shows through, and the screen's next frame is whole.
+TEST_F(DrawingTest, AModelsPictureIsPaintedInTheCornerOfAKeptTarget) {
+  WriteAsset("rod.yaml", R"(children:
+    Rod: {Shape: {parts: [{at: [0, 0, 1], size: [1, 1, 2], color: "#f00", glow: 1}, {at: [0, 0, -1], size: [1, 1, 2]}]}})");
+  WriteAsset("picture.yaml", "{type: ModelPicture, model: rod, rotation: [0, 90, 0], size: 64}");
+  camera->background = {0, 0, 1};
+  Draw();
+  Spawn("{position: [-4, 0, -4], SpriteRenderer: {sprite: picture, size: 2, facing: up}}");
+  Draw();
+  EXPECT_EQ(Graphics::Statistics().targetsMade, 0);
+  EXPECT_THAT(At(4, 4), Looks(kBlue));
+  const Bitmap rod = Graphics::Snapshot(*Resources::Load<Sprite>("picture")->GetTexture());
+  EXPECT_THAT(rod.At(58, 32), Looks(kRed));
+  EXPECT_EQ(rod.At(5, 32).a, 255);
+  for (const auto& [x, y] : {std::pair(63, 32), std::pair(32, 50), std::pair(0, 63), std::pair(63, 0)})
+    EXPECT_EQ(rod.At(x, y).a, 0) << x << ", " << y;
 }
 
 TEST_F(DrawingTest, EveryShaderCompilesAndABrokenOneIsReported) {

@@ -4,6 +4,8 @@
 #include <malloc.h>
 #endif
 
+#include "engine/assets/resources.h"
+#include "engine/base/errors.h"
 #include "engine/render/camera.h"
 #include "engine/render/frame/disc_textures.h"
 #include "engine/render/frame/shadow_view.h"
@@ -48,6 +50,7 @@ void Device::DrawFrame(RenderTexture& screen) {
     _painter.PrepareFold(View(Mat4(1), Mat4(1), screen.Height()));
   }
   _painter.statistics = {};
+  _textures.made = 0;
   _textures.Sweep();
   for (const DrawList::Batch& batch : _interface.Overlay().Batches()) PaintIfPending(batch.texture.Get());
   for (const auto& [layer, list] : _interface.WorldLists())
@@ -77,6 +80,12 @@ void Device::DrawFrame(RenderTexture& screen) {
     return _frame - target.lastFrame > kFramesToKeepATarget;
   });
   if (released > 0) ReturnFreedMemory();
+}
+
+DrawStatistics Device::Statistics() const {
+  DrawStatistics statistics = _painter.statistics;
+  statistics.texturesMade = _textures.made;
+  return statistics;
 }
 
 bool Device::ChooseCameras() {
@@ -159,13 +168,20 @@ void Device::PaintIfPending(Texture* texture) {
   const std::vector<Renderer*> renderers = picture.Renderers();
   const View view = picture.Frame(renderers);
   _pictureQueue.Build(renderers, LayerMask::All(), view);
-  const MultisampleTarget& target = BeginMultisampled(*destination, kClear);
+  const int width = destination->Width(), height = destination->Height();
+  const MultisampleTarget& target = BeginModelPicture(width, height);
   _painter.DrawScene(_pictureQueue, view, {ModelPicture::StudioLight(view)}, nullptr, {});
-  target.Resolve(_textures.FramebufferOf(*destination));
+  target.ResolveCorner(_textures.FramebufferOf(*destination), width, height);
+  glDisable(GL_SCISSOR_TEST);
   _textures.FinishDrawing(*destination);
 }
 
-void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
+void Device::PlanRehearsals(std::span<const Ref<Material>> materials, std::span<const std::string> pictures) {
+  // Taken from the back, one a frame. The shadow map's pass, a long compile, comes after the pictures: early in its
+  // fill a loading screen paints pictures of its own, and a frame that did both a long rehearsal and those was its
+  // longest.
+  _rehearsals.push_back({.shadows = true});
+  for (const std::string& picture : pictures) _rehearsals.push_back({.picture = picture});
   // How a texture is sampled is part of the state: these stand for the interface's atlas and for floors and walls.
   const Ref<Texture> atlas = Texture::Create(4, 4), tiles = Texture::Create(4, 4);
   tiles->SetRepeats(true);
@@ -185,9 +201,16 @@ void Device::PlanRehearsals(std::span<const Ref<Material>> materials) {
 }
 
 void Device::RehearseNext(const Texture& screen) {
-  const auto [material, texture, fading, resolve] = _rehearsals.back();
+  const auto [material, texture, fading, resolve, picture, shadows] = _rehearsals.back();
   _rehearsals.pop_back();
   if (resolve) RehearseResolve();
+  if (shadows) {
+    // Otherwise the first frame that casts shadows waits for the driver to compile this pass for its state.
+    _shadowMap->Begin();
+    _painter.RehearseDepth(View(Mat4(1), Mat4(1), _shadowMap->Size()));
+    _shadowMap->End();
+  }
+  if (!picture.empty()) PutOnDevice(picture);
   if (!material) return;
   BeginMultisampled(screen, kBlack);
   _painter.Rehearse({material.Get(), texture.Get(), false, fading}, View(Mat4(1), Mat4(1), screen.Height()));
@@ -203,6 +226,18 @@ void Device::RehearseResolve() {
   ClearTo(kBlack, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   target.Resolve(_textures.FramebufferOf(*texture));
   Destroy(texture);
+}
+
+void Device::PutOnDevice(const std::string& picture) {
+  // A broken file is left for the load that needs it to report.
+  Ref<Texture> texture;
+  try {
+    texture = Resources::Load<Texture>(picture);
+  } catch (const DataError&) {
+    return;
+  }
+  // Decoded, converted and reduced to its smaller levels now rather than in the frame that first shows it.
+  if (texture) _textures.Bind(texture.Get());
 }
 
 void Device::Blit(Texture& source, RenderTexture& destination, const Material* material) {
@@ -225,9 +260,8 @@ void Device::BindTarget(RenderTexture& texture) {
   glViewport(0, 0, texture.Width(), texture.Height());
 }
 
-const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, Color background) {
+const MultisampleTarget& Device::BeginMultisampled(int width, int height, Color background) {
   auto& targets = _multisampleTargets;
-  const int width = destination.Width(), height = destination.Height();
   const auto found =
       std::find_if(targets.begin(), targets.end(), [&](const auto& target) { return target.Is(width, height); });
   if (found != targets.end()) {
@@ -241,6 +275,26 @@ const MultisampleTarget& Device::BeginMultisampled(const Texture& destination, C
   target.BeginPicture();
   target.lastFrame = _frame;
   ClearTo(background, GL_COLOR_BUFFER_BIT);
+  return target;
+}
+
+const MultisampleTarget& Device::BeginModelPicture(int width, int height) {
+  auto& targets = _multisampleTargets;
+  auto chosen = targets.end();
+  for (auto target = targets.begin(); target != targets.end(); ++target)
+    if (target->Holds(width, height) && (chosen == targets.end() || target->Area() < chosen->Area())) chosen = target;
+  if (chosen == targets.end()) {
+    BeginMultisampled(width, height, kClear);
+  } else {
+    targets.splice(targets.begin(), targets, chosen);
+    targets.front().BeginPicture();
+    targets.front().lastFrame = _frame;
+  }
+  MultisampleTarget& target = targets.front();
+  target.BindCorner(width, height);
+  glScissor(0, 0, width, height);
+  glEnable(GL_SCISSOR_TEST);
+  if (chosen != targets.end()) ClearTo(kClear, GL_COLOR_BUFFER_BIT);
   return target;
 }
 

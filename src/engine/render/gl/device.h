@@ -3,6 +3,9 @@
 #include <array>
 #include <list>
 #include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/targets.h"
@@ -21,15 +24,16 @@ class Device {
   Device();
 
   InterfaceLists& Interface() { return _interface; }
-  DrawStatistics Statistics() const { return _painter.statistics; }
+  DrawStatistics Statistics() const;
   bool Accepts(const Shader& shader) { return _painter.Accepts(shader); }
 
   void DrawFrame(RenderTexture& screen);
   void DrawCamera(const Camera& camera, RenderTexture& destination) { DrawCamera(camera, destination, nullptr); }
   /// A driver compiles a shader anew for each state that it is first drawn in, which can take several frames' time.
   /// This has it do so for the states of `materials` and of the defaults, and for the lit programs that would take in a
-  /// projector of a material with a shader: one in each coming frame, while a game still loads.
-  void PlanRehearsals(std::span<const Ref<Material>> materials);
+  /// projector of a material with a shader; and has the textures of the paths `pictures` read and copied to the device:
+  /// one in each coming frame, while a game still loads.
+  void PlanRehearsals(std::span<const Ref<Material>> materials, std::span<const std::string> pictures);
   void Blit(Texture& source, RenderTexture& destination, const Material* material);
   /// Paints the model's picture that `texture`, which may be null, is waiting for. Not for the middle of a pass.
   void PaintIfPending(Texture* texture);
@@ -43,6 +47,8 @@ class Device {
     Ref<Texture> texture;
     bool fading = false;
     bool resolve = false;  ///< Of a small multisample target into a texture, in place of a draw.
+    std::string picture;   ///< The path of a texture to put on the device, in place of a draw.
+    bool shadows = false;  ///< A draw into the shadow map, whose pass no loading screen has.
   };
 
   /// Puts the cameras in order, without those that a later one would paint over. False when none clears the screen.
@@ -51,11 +57,19 @@ class Device {
   void DrawCamera(const Camera& camera, RenderTexture& destination, const PixelRect* shown);
   void BindTarget(RenderTexture& texture);
   /// Binds and empties one of that size.
-  const MultisampleTarget& BeginMultisampled(const Texture& destination, Color background);
+  const MultisampleTarget& BeginMultisampled(const Texture& destination, Color background) {
+    return BeginMultisampled(destination.Width(), destination.Height(), background);
+  }
+  const MultisampleTarget& BeginMultisampled(int width, int height, Color background);
+  /// Binds and empties the lower left corner of the smallest kept target that holds a picture of that size, or else
+  /// a new one of its size, and leaves the scissor on round it. A model's picture is painted once, so that a target
+  /// made for it would serve a single frame.
+  const MultisampleTarget& BeginModelPicture(int width, int height);
   LitPass CastShadows(const Camera& camera, const View& view, int pixelHeight);
   void DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop, const PixelRect* shown);
   void RehearseNext(const Texture& screen);
   void RehearseResolve();
+  void PutOnDevice(const std::string& picture);
   RenderTexture& Scratch(size_t index, const Texture& like);
 
   TextureCache _textures;

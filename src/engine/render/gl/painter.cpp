@@ -102,10 +102,14 @@ void Painter::Draw(uint32_t firstIndex, uint32_t indexCount) {
 
 void Painter::DrawDepth(const RenderQueue& queue, const View& view) {
   _stream.Upload(queue.GetGeometry());
+  DrawDepth(queue.Batches(), view);
+}
+
+void Painter::DrawDepth(std::span<const RenderQueue::Batch> batches, const View& view) {
   SetState(Blend::Opaque, Depth::TestAndWrite, false);
   Use(_depth, view.WorldToClip(), Material::DefaultLit(), nullptr);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  for (const RenderQueue::Batch& batch : queue.Batches()) Draw(batch.firstIndex, batch.indexCount);
+  for (const RenderQueue::Batch& batch : batches) Draw(batch.firstIndex, batch.indexCount);
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
@@ -306,6 +310,13 @@ void Painter::Rehearse(const DrawState& state, const View& view) {
   SetLight(_lit, {});
   SetLight(_litTextured, {});
   DrawBatch({state, 0, 3}, view, nullptr);
+}
+
+void Painter::RehearseDepth(const View& view) {
+  const Geometry nothing{{Vertex{}}, {0, 0, 0}};
+  _stream.Upload(nothing);
+  const RenderQueue::Batch batch{.indexCount = 3};
+  DrawDepth({&batch, 1}, view);
 }
 
 void Painter::Fill(Texture& source, const Material* material) {

@@ -43,6 +43,8 @@ class Painter {
 
   /// Goes through the motions of a draw call in that state, and changes no pixel.
   void Rehearse(const DrawState& state, const View& view);
+  /// The same for the shadow map's pass, into the depth buffer that is bound.
+  void RehearseDepth(const View& view);
   /// Whether a projector that `DrawScene` met waits for the lit programs that take it in. They are made and rehearsed
   /// one frame at a time, so that none waits for a compiler; until then the projector has a pass of its own.
   bool HasFoldToPrepare() const { return !_foldsToPrepare.empty(); }
@@ -55,6 +57,7 @@ class Painter {
  private:
   Program* ProgramOf(const Shader* shader);
   Program& UnlitProgram(const Shader* shader, const Texture* texture);
+  void DrawDepth(std::span<const RenderQueue::Batch> batches, const View& view);
   void Use(Program& program, const Mat4& worldToClip, const Material& material, Texture* texture);
   void DrawBatch(const RenderQueue::Batch& batch, const View& view, const Shader* replacement);
   /// Readies the projector's program and state for drawing solids over again.

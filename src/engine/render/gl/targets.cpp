@@ -38,10 +38,16 @@ void MultisampleTarget::BeginPicture() {
   if (scissored) glEnable(GL_SCISSOR_TEST);
 }
 
-void MultisampleTarget::Resolve(GLuint destination) const {
+void MultisampleTarget::BindCorner(int width, int height) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+  glViewport(0, 0, width, height);
+}
+
+void MultisampleTarget::ResolveCorner(GLuint destination, int width, int height) const {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  // Resolving samples cannot move or scale them, so the corner keeps its place in the destination.
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 ShadowMap::ShadowMap(int size) : _size(size) {

@@ -16,11 +16,17 @@ class MultisampleTarget {
   MultisampleTarget(int width, int height);
 
   bool Is(int width, int height) const { return width == _width && height == _height; }
+  bool Holds(int width, int height) const { return width <= _width && height <= _height; }
+  int Area() const { return _width * _height; }
   void Bind() const;
   /// Binds it and readies its depth for a new picture, in every row whatever the scissor. The colour is left as it is.
   void BeginPicture();
+  /// Draws into its lower left corner of that size, until `Bind`. A clear takes the scissor to keep within it.
+  void BindCorner(int width, int height) const;
   /// `destination` is a framebuffer of the same size.
-  void Resolve(GLuint destination) const;
+  void Resolve(GLuint destination) const { ResolveCorner(destination, _width, _height); }
+  /// Of the corner that `BindCorner` gave, into a framebuffer of that size.
+  void ResolveCorner(GLuint destination, int width, int height) const;
 
   int lastFrame = 0;  ///< In which it was last bound, as the device counts them.
 

@@ -49,6 +49,7 @@ TextureCache::Copy& TextureCache::Refresh(Texture& texture) {
   glBindTexture(GL_TEXTURE_2D, copy.name);
   PixelRect changed = Texture::Storage::TakeChanges(texture);
   if (copy.width != texture.Width() || copy.height != texture.Height()) {
+    if (copy.width == 0) ++made;
     copy.width = texture.Width();
     copy.height = texture.Height();
     changed = {0, 0, copy.width, copy.height};

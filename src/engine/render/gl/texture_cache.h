@@ -21,6 +21,8 @@ class TextureCache {
   Bitmap Download(Texture& texture);
   void Sweep();
 
+  int made = 0;  ///< Copies made since this was last set, as `DrawStatistics::texturesMade` counts them.
+
  private:
   struct Copy {
     TextureObject name;
