@@ -1,9 +1,12 @@
 #include <limits>
 #include <set>
 
+#include "drive/bot/stops.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/template.h"
 #include "engine/math/random.h"
+#include "engine/reflect/codec.h"
+#include "engine/scene/transform.h"
 #include "framework/data/store/data_save.h"
 #include "game/level/floors/stage_spawn_system.h"
 #include "game/level/paths/simple_path.h"
@@ -151,6 +154,38 @@ TEST_F(RunTest, AKeyPaysOnceAndIsBackWhenItsFloorIsSpawnedAgain) {
   Controller()->ResetGame();
   StartRun();
   WalkUntil([&] { return Keys() == keys + 2; });
+}
+
+// The camera draws the figure over a key some way before his feet reach it, and a player who lets go there has seen
+// him take it.
+TEST_F(RunTest, AKeyIsTakenAsSoonAsTheAgentIsDrawnOverIt) {
+  constexpr double kPress = 0.025, kLook = 0.1;
+  constexpr int kMostPresses = 400;
+  for (const char* room : {"rooms/relaxed/lounge", "rooms/relaxed/winter_garden"}) {
+    SCOPED_TRACE(room);
+    Restart();
+    BeginAt(1, 1, {room, "rooms/end"});
+    SaveGuideState(GUIDE_STATE::SIX);
+    StartRun();
+    Controller()->ResetGame();
+    StartRun();
+    const auto key = engine::FindObjectOfType<Ostrel::CollectibleKey>();
+    ASSERT_TRUE(key);
+    const engine::Ref<engine::Transform> model = key->GetTransform().Find("Float/Model");
+    ASSERT_TRUE(model);
+    const int keys = Keys();
+    int press = 0;
+    for (; press < kMostPresses && Keys() == keys && !drive::IsDrawnOver(model->Owner()); ++press) {
+      Do("down 270 720");
+      Wait(kPress);
+      Do("up");
+      Wait(kLook);
+    }
+    ASSERT_LT(press, kMostPresses) << "never drawn over the key";
+    const engine::Vec3 at = Agent().GetTransform().Position();
+    Wait(kLook);
+    EXPECT_EQ(Keys(), keys + 1) << "drawn over the key at " << engine::ToJson(at) << ", and it was left lying";
+  }
 }
 
 TEST_F(RunTest, AFloorNumberBeyondTheBuildingSpawnsTheBossFloor) {
