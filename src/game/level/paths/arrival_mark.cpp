@@ -7,14 +7,9 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen_outline.h"
 #include "game/level/agent/agent_tag.h"
+#include "game/level/agent/drawn_over.h"
 
 namespace Ostrel {
-namespace {
-
-/// Along the floor, in units. A figure farther from a mark than this is never drawn over it, and is not projected.
-constexpr float kNearby = 3.0f;
-
-}  // namespace
 
 void ArrivalMark::Describe(engine::TypeBuilder<ArrivalMark>& type) {
   type.Field("_drawnAs", &ArrivalMark::_drawnAs).Field("_hiddenFloor", &ArrivalMark::_hiddenFloor);
@@ -47,13 +42,7 @@ bool ArrivalMark::IsNear(engine::Vec3 point) const {
     const engine::Vec3 local = GetTransform().InverseTransformPoint(point);
     return glm::all(glm::lessThanEqual(glm::abs(engine::Vec2(local.x, local.z)), _hiddenFloor * 0.5f));
   }
-  for (const engine::Ref<engine::Renderer>& renderer : _drawing) {
-    if (!renderer) continue;
-    const engine::Extent extent = renderer->WorldExtent();
-    const engine::Vec3 nearest = glm::clamp(point, extent.min, extent.max);
-    if (glm::distance(engine::Vec2(nearest.x, nearest.z), engine::Vec2(point.x, point.z)) <= kNearby) return true;
-  }
-  return false;
+  return IsNearWhatIsDrawn(point, _drawing);
 }
 
 }  // namespace Ostrel

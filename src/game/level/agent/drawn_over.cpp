@@ -1,0 +1,39 @@
+#include "game/level/agent/drawn_over.h"
+
+#include <vector>
+
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen_outline.h"
+#include "engine/scene/scene_object.h"
+#include "game/level/agent/player_skinner.h"
+#include "game/level/characters/character_model.h"
+
+namespace Ostrel {
+
+bool IsNearWhatIsDrawn(engine::Vec3 point, std::span<const engine::Ref<engine::Renderer>> renderers) {
+  for (const engine::Ref<engine::Renderer>& renderer : renderers) {
+    if (!renderer) continue;
+    const engine::Extent extent = renderer->WorldExtent();
+    const engine::Vec3 nearest = glm::clamp(point, extent.min, extent.max);
+    if (glm::distance(engine::Vec2(nearest.x, nearest.z), engine::Vec2(point.x, point.z)) <= kFarthestDrawnOver) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsAgentDrawnOver(const engine::SceneObject& thing, bool withChildren) {
+  const engine::Ref<engine::Camera> camera = engine::Camera::Main();
+  const engine::Ref<PlayerSkinner> skinner = PlayerSkinner::Instance();
+  const engine::Ref<engine::SceneObject> agent = skinner ? skinner->CurrentPlayer() : nullptr;
+  const engine::Ref<CharacterModel> figure = agent ? agent->GetComponentInChildren<CharacterModel>() : nullptr;
+  if (!camera || !figure) return false;
+  const auto renderers =
+      withChildren ? thing.GetComponentsInChildren<engine::Renderer>() : thing.GetComponents<engine::Renderer>();
+  if (!IsNearWhatIsDrawn(agent->GetTransform().Position(), renderers)) return false;
+  return engine::ScreenOutline::Of(*camera, figure->Owner())
+      .Overlaps(engine::ScreenOutline::Of(*camera, thing, withChildren));
+}
+
+}  // namespace Ostrel
