@@ -1,7 +1,5 @@
 #include "game/level/agent/drawn_over.h"
 
-#include <vector>
-
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen_outline.h"
@@ -23,17 +21,15 @@ bool IsNearWhatIsDrawn(engine::Vec3 point, std::span<const engine::Ref<engine::R
   return false;
 }
 
-bool IsAgentDrawnOver(const engine::SceneObject& thing, bool withChildren) {
+bool IsAgentDrawnOver(const engine::SceneObject& thing, std::span<const engine::Ref<engine::Renderer>> drawing,
+                      bool withChildren) {
   const engine::Ref<engine::Camera> camera = engine::Camera::Main();
   const engine::Ref<PlayerSkinner> skinner = PlayerSkinner::Instance();
   const engine::Ref<engine::SceneObject> agent = skinner ? skinner->CurrentPlayer() : nullptr;
-  const engine::Ref<CharacterModel> figure = agent ? agent->GetComponentInChildren<CharacterModel>() : nullptr;
-  if (!camera || !figure) return false;
-  const auto renderers =
-      withChildren ? thing.GetComponentsInChildren<engine::Renderer>() : thing.GetComponents<engine::Renderer>();
-  if (!IsNearWhatIsDrawn(agent->GetTransform().Position(), renderers)) return false;
-  return engine::ScreenOutline::Of(*camera, figure->Owner())
-      .Overlaps(engine::ScreenOutline::Of(*camera, thing, withChildren));
+  if (!camera || !agent || !IsNearWhatIsDrawn(agent->GetTransform().Position(), drawing)) return false;
+  const engine::Ref<CharacterModel> figure = agent->GetComponentInChildren<CharacterModel>();
+  return figure && engine::ScreenOutline::Of(*camera, figure->Owner())
+                       .Overlaps(engine::ScreenOutline::Of(*camera, thing, withChildren));
 }
 
 }  // namespace Ostrel

@@ -19,7 +19,10 @@ inline constexpr float kFarthestDrawnOver = 3.0f;
 /// Whether the main camera draws the agent's figure over what the renderers on `thing`, and with `withChildren` those
 /// below it, draw, the agent standing within `kFarthestDrawnOver` of them along the floor. A player judges touch and
 /// arrival by this, not by the agent's feet, which the camera, above and behind, draws a good metre behind the figure.
-bool IsAgentDrawnOver(const engine::SceneObject& thing, bool withChildren);
+/// `drawing` holds those renderers, found once by the caller: this is asked every frame, and a figure out of reach is
+/// not projected.
+bool IsAgentDrawnOver(const engine::SceneObject& thing, std::span<const engine::Ref<engine::Renderer>> drawing,
+                      bool withChildren);
 
 /// Whether a figure standing at `point` is within `kFarthestDrawnOver` of what any of `renderers` draw, along the
 /// floor.

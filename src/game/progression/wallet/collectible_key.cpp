@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "game/level/agent/agent_tag.h"
 #include "game/level/agent/drawn_over.h"
@@ -14,6 +15,10 @@ void CollectibleKey::Describe(engine::TypeBuilder<CollectibleKey>& type) {
   type.Field("collected", &CollectibleKey::collected).Field("_drawnAs", &CollectibleKey::_drawnAs);
 }
 
+void CollectibleKey::OnWake() {
+  if (_drawnAs) _drawing = _drawnAs->GetComponentsInChildren<engine::Renderer>();
+}
+
 void CollectibleKey::OnUpdate() {
   if (!collected && IsDrawnUnderTheAgent()) Collect();
 }
@@ -23,7 +28,7 @@ void CollectibleKey::OnTriggerEnter(engine::Collider& other) {
 }
 
 bool CollectibleKey::IsDrawnUnderTheAgent() const {
-  return _drawnAs && GameFlow::Status() == GameFlowStatus::Game && IsAgentDrawnOver(*_drawnAs, true);
+  return _drawnAs && GameFlow::Status() == GameFlowStatus::Game && IsAgentDrawnOver(*_drawnAs, _drawing, true);
 }
 
 void CollectibleKey::Collect() {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/behaviour.h"
 
 namespace engine {
 class Collider;
+class Renderer;
 }  // namespace engine
 
 namespace Ostrel {
@@ -18,6 +21,7 @@ class CollectibleKey final : public engine::Behaviour {
   static void Describe(engine::TypeBuilder<CollectibleKey>& type);
 
  private:
+  void OnWake() override;
   void OnUpdate() override;
   void OnTriggerEnter(engine::Collider& other) override;
 
@@ -25,7 +29,8 @@ class CollectibleKey final : public engine::Behaviour {
   void Collect();
 
   bool collected = false;
-  engine::Ref<engine::SceneObject> _drawnAs;  ///< What the player sees of the key.
+  engine::Ref<engine::SceneObject> _drawnAs;            ///< What the player sees of the key.
+  std::vector<engine::Ref<engine::Renderer>> _drawing;  ///< Those of `_drawnAs` and below it, found once.
 };
 
 }  // namespace Ostrel
