@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/gl/targets.h"
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
@@ -338,6 +339,36 @@ TEST_F(DrawingTest, NothingThatEarlierPicturesLeftInTheDepthHidesALaterOne) {
     if (!banded) {
       EXPECT_THAT(At(0, 0), Looks(kRed)) << "frame " << frame;
     }
+  }
+}
+
+// A target is made blank again by copying a few blank rows down it. Every row must come out blank in every frame: of
+// the background's colour, which changes, and of a depth that a block far away passes, right after one near the camera
+// filled the nearest slice.
+TEST_F(DrawingTest, EveryRowOfTheScreenIsBlankAgainInEachFrame) {
+  const auto rowsUnlike = [&](Color32 expected) {
+    int rows = 0;
+    for (int y = 0; y < picture.height; ++y) {
+      bool unlike = false;
+      for (int x = 0; x < picture.width; ++x)
+        unlike = unlike || glm::distance(ToColor(picture.At(x, y)).ToVec4(), ToColor(expected).ToVec4()) >= 0.03f;
+      rows += unlike;
+    }
+    return rows;
+  };
+  for (const Color32 background : {kRed, kGreen, kBlue}) {
+    camera->background = ToColor(background);
+    Draw();
+    EXPECT_EQ(rowsUnlike(background), 0);
+  }
+
+  const Ref<SceneObject> block = Spawn(R"({Shape: {size: [30, 1, 30], color: "#0f0", glow: 1}})");
+  constexpr int kSlices = gl::MultisampleTarget::kDepthSlices;
+  for (int frame = 0; frame < 2 * kSlices; ++frame) {
+    const bool nearest = frame % kSlices == kSlices - 1;
+    block->GetTransform().SetLocalPosition({0, nearest ? 15.0f : -5.0f, 0});
+    Draw();
+    EXPECT_EQ(rowsUnlike(kGreen), 0) << "frame " << frame;
   }
 }
 

@@ -274,7 +274,7 @@ const MultisampleTarget& Device::BeginMultisampled(int width, int height, Color 
   MultisampleTarget& target = targets.front();
   target.BeginPicture();
   target.lastFrame = _frame;
-  ClearTo(background, GL_COLOR_BUFFER_BIT);
+  target.ClearColor(background);
   return target;
 }
 
@@ -294,7 +294,7 @@ const MultisampleTarget& Device::BeginModelPicture(int width, int height) {
   target.BindCorner(width, height);
   glScissor(0, 0, width, height);
   glEnable(GL_SCISSOR_TEST);
-  if (chosen != targets.end()) ClearTo(kClear, GL_COLOR_BUFFER_BIT);
+  if (chosen != targets.end()) target.ClearColor(kClear);
   return target;
 }
 
