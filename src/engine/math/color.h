@@ -20,6 +20,8 @@ struct Color {
 
   constexpr Vec4 ToVec4() const { return {r, g, b, a}; }
   constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  /// The channels with alpha multiplied in, as the device blends them.
+  constexpr Color Premultiplied() const { return {r * a, g * a, b * a, a}; }
 
   friend bool operator==(const Color&, const Color&) = default;
   friend Color operator+(Color x, Color y) { return FromVec4(x.ToVec4() + y.ToVec4()); }

@@ -34,7 +34,8 @@ void ReturnFreedMemory() {
 
 void ClearTo(Color color, GLbitfield buffers) {
   glDepthMask(GL_TRUE);
-  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  const Color premultiplied = color.Premultiplied();
+  glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
   glClear(buffers);
 }
 

@@ -60,7 +60,7 @@ BlankRows::BlankRows(int width, int samples, GLenum colorFormat, GLenum depthFor
 }
 
 void BlankRows::CopyColor(Color color, GLuint image, int x, int y, int width, int height) {
-  const Color premultiplied{color.r * color.a, color.g * color.a, color.b * color.a, color.a};
+  const Color premultiplied = color.Premultiplied();
   if (_colorHeld != premultiplied) {
     GLint bound = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
@@ -115,7 +115,8 @@ void MultisampleTarget::BeginPicture() {
 
 void MultisampleTarget::ClearColor(Color color) {
   if (!_blank) {
-    glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+    const Color premultiplied = color.Premultiplied();
+    glClearColor(premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a);
     glClear(GL_COLOR_BUFFER_BIT);
     return;
   }
