@@ -6,6 +6,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/image_effect.h"
 #include "engine/render/material.h"
+#include "engine/render/projector.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
 #include "support/engine_test.h"
@@ -260,6 +261,44 @@ TEST_F(DrawingTest, AListedMaterialsProjectorIsLaidOnBySolidsFromItsFirstFrame) 
   Draw();
   EXPECT_THAT(At(2, 2), Looks(kRed));
   EXPECT_EQ(Graphics::Statistics().drawCalls, 1);
+}
+
+// Solids that lie wholly in a projector's clear cells are drawn without it, folded or not; any other still takes it.
+TEST_F(DrawingTest, AProjectorSparesOnlyTheSolidsWhollyInItsClearCells) {
+  WriteAsset("shaders/paint.glsl", "void main() { outColor = Premultiplied(_Color); }");
+  WriteAsset("materials/veil.yaml", "{type: Material, shader: shaders/paint, blend: alpha, color: '#f00'}");
+  const Ref<SceneObject> world = Spawn(R"(children:
+    Floor: {Shape: {mesh: quad, size: 10, color: "#00f", glow: 1}}
+    Veil: {position: [0, 9, 0], rotation: [90, 0, 0], Projector: {material: materials/veil}})");
+  const auto projector = world->GetComponentInChildren<Projector>();
+  // The quarter of the square from uv (0, 0) is clear: find its corner of the world.
+  Vec3 clearCorner{};
+  for (const Vec3 corner : {Vec3(-2.5f, 0, -2.5f), Vec3(2.5f, 0, -2.5f), Vec3(-2.5f, 0, 2.5f), Vec3(2.5f, 0, 2.5f)})
+    if (const Vec4 uv = projector->WorldToUv() * Vec4(corner, 1); uv.x < 0.5f && uv.y < 0.5f) clearCorner = corner;
+  projector->clearCells = ClearCells(2, {true, false, false, false});
+  const auto place = [&](const char* yaml, Vec3 at) { Spawn(yaml)->GetTransform().SetPosition(at); };
+  place(R"({Shape: {color: "#0f0", glow: 1}})", clearCorner);
+  place(R"({Shape: {color: "#0f0", glow: 1, material: {unlit: true}}})",
+        clearCorner + Vec3(0, 0, clearCorner.z < 0 ? 1.5f : -1.5f));
+  place(R"({Shape: {color: "#0f0", glow: 1}})", -clearCorner);
+  place(R"({Shape: {size: [3, 1, 1], color: "#0f0", glow: 1}})", Vec3(0, 0, clearCorner.z));
+  const Vec3 unlit = clearCorner + Vec3(0, 0, clearCorner.z < 0 ? 1.5f : -1.5f);
+  // The first frames lay the projector on in a pass of its own; once its programs are ready, the lit solids take it in.
+  Graphics::RehearseMaterials();
+  for (const int frames : {1, 60}) {
+    SCOPED_TRACE(frames);
+    for (int frame = 0; frame < frames; ++frame) Draw();
+    EXPECT_THAT(At(clearCorner.x, clearCorner.z), Looks(kGreen));
+    EXPECT_THAT(At(unlit.x, unlit.z), Looks(kGreen)) << "one that never takes a projection in";
+    EXPECT_THAT(At(-clearCorner.x, -clearCorner.z), Looks(kRed));
+    EXPECT_THAT(At(0, clearCorner.z), Looks(kRed)) << "a box across the edge of the clear cells";
+    EXPECT_THAT(At(clearCorner.x * 0.5f, clearCorner.z * 1.6f), Looks(kRed)) << "the floor that reaches beyond them";
+  }
+
+  projector->clearCells = {};
+  Draw();
+  EXPECT_THAT(At(clearCorner.x, clearCorner.z), Looks(kRed));
+  EXPECT_THAT(At(unlit.x, unlit.z), Looks(kRed));
 }
 
 // The pictures that materials take in play are put on the device while a game loads, so the frame that first shows one

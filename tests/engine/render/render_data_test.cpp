@@ -1,3 +1,6 @@
+#include <limits>
+#include <vector>
+
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -7,6 +10,7 @@
 #include "engine/render/graphics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/projector.h"
 #include "engine/render/screen.h"
 #include "engine/render/shape.h"
 #include "engine/render/sprite.h"
@@ -103,6 +107,25 @@ TEST_F(RenderDataTest, AQueueCullsMergesSolidsAndSortsBlendedThingsFromFarToNear
   EXPECT_EQ(queue.Batches()[0].indexCount, 20 * 36);
   const auto& [vertices, indices] = queue.GetGeometry();
   EXPECT_GT(vertices[indices[queue.Batches()[1].firstIndex]].position.z, vertices[indices.back()].position.z + 4);
+}
+
+TEST(ClearCellsTest, AnAreaIsCoveredOnlyWhenEveryCellItTouchesIsClearAndItIsInsideTheSquare) {
+  const ClearCells cells(4, {true, true, false, false,  //
+                             true, true, true, false,   //
+                             false, false, false, false, false, false, false, false});
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const struct {
+    Vec2 low, high;
+    bool covered;
+  } cases[] = {
+      {{0.0f, 0.0f}, {0.49f, 0.49f}, true}, {{0.1f, 0.3f}, {0.7f, 0.4f}, true},    {{0.1f, 0.1f}, {0.6f, 0.2f}, false},
+      {{0.6f, 0.6f}, {0.6f, 0.6f}, false},  {{-0.01f, 0.1f}, {0.2f, 0.2f}, false}, {{0.1f, 0.1f}, {0.2f, 1.01f}, false},
+      {{0.2f, 0.2f}, {0.1f, 0.1f}, false},  {{nan, 0.1f}, {0.2f, 0.2f}, false},
+  };
+  for (const auto& [low, high, covered] : cases)
+    EXPECT_EQ(cells.Cover(low, high), covered) << low.x << "," << low.y << " to " << high.x << "," << high.y;
+  EXPECT_FALSE(ClearCells().Cover({0.1f, 0.1f}, {0.2f, 0.2f}));
+  EXPECT_TRUE(ClearCells(3, std::vector<bool>(8, true)).IsEmpty()) << "a grid of the wrong size vouches for nowhere";
 }
 
 TEST_F(RenderDataTest, AShapeFollowsItsTransformAndItsFields) {

@@ -2,6 +2,8 @@
 
 #include <tuple>
 
+#include "engine/render/projector.h"
+
 namespace engine {
 namespace {
 
@@ -16,7 +18,8 @@ bool CastsShadow(const Renderer& renderer, const DrawState& state) {
 
 }  // namespace
 
-void RenderQueue::Build(std::span<Renderer* const> renderers, LayerMask layers, const View& view) {
+void RenderQueue::Build(std::span<Renderer* const> renderers, LayerMask layers, const View& view,
+                        const Projector* projector) {
   _items.clear();
   _receivers = {};
   for (Renderer* renderer : renderers) {
@@ -25,8 +28,9 @@ void RenderQueue::Build(std::span<Renderer* const> renderers, LayerMask layers, 
     if (!view.Sees(extent)) continue;
     const DrawState state = renderer->State();
     if (view.IsForShadow() && !CastsShadow(*renderer, state)) continue;
-    _items.push_back(
-        {renderer, view.IsForShadow() ? DrawState{} : state, view.DepthOf(extent.Centre()), _items.size()});
+    const bool unprojected = projector && !state.IsBlended() && projector->LeavesAsItIs(extent);
+    _items.push_back({renderer, view.IsForShadow() ? DrawState{} : state, view.DepthOf(extent.Centre()), _items.size(),
+                      unprojected});
     if (!state.material->unlit && !state.material->shader) _receivers.Add(extent);
   }
   if (!view.IsForShadow()) Sort();
@@ -39,7 +43,7 @@ void RenderQueue::Sort() {
   // shades them all the same.
   const auto solidKey = [](const Item& item) {
     const auto& [material, texture, twoSided, fading] = item.state;
-    return std::tuple(!material->castShadows, material, texture, twoSided, item.depth, item.place);
+    return std::tuple(!material->castShadows, material, texture, twoSided, item.unprojected, item.depth, item.place);
   };
   const auto blendedKey = [](const Item& item) {
     return std::tuple(item.state.material->order, -item.depth, item.place);
@@ -62,7 +66,8 @@ void RenderQueue::Merge(const View& view) {
     if (item.state.material && item.state.material->worldMapping)
       for (Vertex& vertex : std::span(_geometry.vertices).subspan(firstVertex))
         vertex.uv = PlanarUv(vertex.position, vertex.normal);
-    if (_batches.empty() || _batches.back().state != item.state) _batches.push_back({item.state, firstIndex});
+    if (_batches.empty() || _batches.back().state != item.state || _batches.back().unprojected != item.unprojected)
+      _batches.push_back({item.state, firstIndex, 0, item.unprojected});
     _batches.back().indexCount += indexCount;
   }
 }

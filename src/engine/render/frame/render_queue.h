@@ -7,17 +7,21 @@
 
 namespace engine {
 
+class Projector;
+
 /// What one view draws: culled, sorted, and merged into one piece of geometry with a run of it for each draw call.
 class RenderQueue {
  public:
   struct Batch {
     DrawState state;
     uint32_t firstIndex = 0, indexCount = 0;
+    bool unprojected = false;  ///< Lies wholly where the queue's projector changes nothing, so is drawn without it.
   };
 
   /// Replaces the queue with those of `renderers` on `layers` that `view` sees. A shadow's view gets those that cast
-  /// one, as a single batch.
-  void Build(std::span<Renderer* const> renderers, LayerMask layers, const View& view);
+  /// one, as a single batch. Solids that `projector` leaves as they are go in batches of their own.
+  void Build(std::span<Renderer* const> renderers, LayerMask layers, const View& view,
+             const Projector* projector = nullptr);
 
   const Geometry& GetGeometry() const { return _geometry; }
   /// The opaque ones come first.
@@ -31,6 +35,7 @@ class RenderQueue {
     DrawState state;
     float depth;
     size_t place;  ///< In the list of renderers; breaks ties the same way in every frame.
+    bool unprojected;
   };
 
   void Sort();

@@ -120,14 +120,14 @@ void Device::DrawCamera(const Camera& camera, RenderTexture& destination, const 
 void Device::DrawScene(const Camera& camera, RenderTexture& destination, Texture* backdrop, const PixelRect* shown) {
   const View view = camera.GetView();
   const Shader* replacement = camera.replacementShader.Get();
-  _queue.Build(Renderer::AllEnabled(), camera.cullingMask, view);
-  for (const RenderQueue::Batch& batch : _queue.Batches()) PaintIfPending(batch.state.texture);
-  const LitPass pass = CastShadows(camera, view, destination.Height());
-
   _projectors.clear();
   for (Projector* projector : Projector::AllEnabled())
     if (!replacement && projector->material && camera.cullingMask.Contains(projector->Owner().Layer()))
       _projectors.push_back(projector);
+  // Only a lone projector is folded into the solids' shaders, and so only its clear cells spare them.
+  _queue.Build(Renderer::AllEnabled(), camera.cullingMask, view, _projectors.size() == 1 ? _projectors[0] : nullptr);
+  for (const RenderQueue::Batch& batch : _queue.Batches()) PaintIfPending(batch.state.texture);
+  const LitPass pass = CastShadows(camera, view, destination.Height());
 
   // The clear, the drawing and the resolve all keep within the scissor, which spares the samples of the other rows.
   const bool cut = shown && *shown != PixelRect{0, 0, destination.Width(), destination.Height()};

@@ -125,19 +125,18 @@ void Painter::DrawScene(const RenderQueue& queue, const View& view, const LitPas
     SetLight(*FoldedProgram(*folded->material, true), pass);
   }
   auto batch = queue.Batches().begin();
-  uint32_t solidIndices = 0;
   for (; batch != queue.Batches().end() && !batch->state.IsBlended(); ++batch) {
-    if (folded && CanFold(*batch)) {
+    if (folded && CanFold(*batch) && !batch->unprojected) {
       DrawFolded(*batch, view, *folded);
     } else {
       DrawBatch(*batch, view, replacement);
     }
-    solidIndices += batch->indexCount;
   }
+  const std::span<const RenderQueue::Batch> solids{queue.Batches().begin(), batch};
   if (folded) {
-    ProjectOverUnfolded(*folded, view, {queue.Batches().begin(), batch});
+    ProjectOver(*folded, view, solids, true);
   } else {
-    for (const Projector* projector : projectors) Project(*projector, view, solidIndices);
+    for (const Projector* projector : projectors) ProjectOver(*projector, view, solids, false);
   }
   for (; batch != queue.Batches().end(); ++batch) DrawBatch(*batch, view, replacement);
 }
@@ -159,11 +158,6 @@ void Painter::UseProjection(const Projector& projector, const View& view) {
   Use(program, view.WorldToClip(), material, material.texture.Get());
   program.Set("tiling", Vec2(0));
   program.Set("worldToUv", projector.WorldToUv());
-}
-
-void Painter::Project(const Projector& projector, const View& view, uint32_t indexCount) {
-  UseProjection(projector, view);
-  Draw(0, indexCount);
 }
 
 int Painter::Folds::SlotOf(const Material& projection, bool textured) {
@@ -258,8 +252,8 @@ void Painter::UseProjection(Program& program, const Material& projection, const 
   }
 }
 
-void Painter::ProjectOverUnfolded(const Projector& projector, const View& view,
-                                  std::span<const RenderQueue::Batch> solids) {
+void Painter::ProjectOver(const Projector& projector, const View& view, std::span<const RenderQueue::Batch> solids,
+                          bool folded) {
   bool ready = false;
   uint32_t first = 0, count = 0;
   const auto flush = [&] {
@@ -269,8 +263,9 @@ void Painter::ProjectOverUnfolded(const Projector& projector, const View& view,
     count = 0;
   };
   for (const RenderQueue::Batch& batch : solids) {
-    if (CanFold(batch) || (count > 0 && first + count != batch.firstIndex)) flush();
-    if (CanFold(batch)) continue;
+    const bool spared = batch.unprojected || (folded && CanFold(batch));
+    if (spared || (count > 0 && first + count != batch.firstIndex)) flush();
+    if (spared) continue;
     if (count == 0) first = batch.firstIndex;
     count += batch.indexCount;
   }

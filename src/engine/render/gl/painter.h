@@ -62,7 +62,6 @@ class Painter {
   void DrawBatch(const RenderQueue::Batch& batch, const View& view, const Shader* replacement);
   /// Readies the projector's program and state for drawing solids over again.
   void UseProjection(const Projector& projector, const View& view);
-  void Project(const Projector& projector, const View& view, uint32_t indexCount);
 
   /// A lone projector is laid on by the lit solids' own programs, which saves drawing them twice. For each shader of a
   /// projector, there is one for each of its blends, with and without its texture, over solids with and without theirs.
@@ -78,8 +77,10 @@ class Painter {
   static bool CanFold(const RenderQueue::Batch& batch);
   void DrawFolded(const RenderQueue::Batch& batch, const View& view, const Projector& projector);
   void UseProjection(Program& program, const Material& projection, const Mat4& worldToUv);
-  /// Covers the solids that could not take it in.
-  void ProjectOverUnfolded(const Projector& projector, const View& view, std::span<const RenderQueue::Batch> solids);
+  /// Covers `solids` again with the projector, but those that it leaves as they are and, when it is `folded` into the
+  /// lit programs, those that took it in.
+  void ProjectOver(const Projector& projector, const View& view, std::span<const RenderQueue::Batch> solids,
+                   bool folded);
   void DrawBatches(const DrawList& list, const Mat4& worldToClip, bool clipped);
   void Draw(uint32_t firstIndex, uint32_t indexCount);
 
