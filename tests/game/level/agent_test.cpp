@@ -2,6 +2,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/render/projector.h"
 #include "engine/render/render_texture.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/analytics/analytics_controller.h"
@@ -104,6 +105,43 @@ TEST_F(AgentTest, TheFogDarkensOnlyWhatAWallHidesAndOnlyForItsGroup) {
     EXPECT_GT(brightness({-2, 0, 8}), 180);
     EXPECT_EQ(brightness({2, 0, 8}) < 150, fog);
   }
+}
+
+// What the fog's latest picture shows wholly clear is drawn without the fog's shader, which then costs its pixels
+// nothing; what the picture hides, even in part, is darkened as before.
+TEST_F(AgentTest, TheFogSparesOnlyWhatItsPictureShowsWhollyClear) {
+  Corvana::VKT::ABTesting::ABTesting::Instance()->SetMyGroup("FoW", "Fog enable");
+  Restart();
+  Wait(0.5);
+  EnterArena();
+  Add("{layer: Obstacle, position: [2, 1, 4], BoxCollider: {size: [4, 2, 0.2]}}");
+  const auto box = [&](float x) {
+    return Add(fmt::format("{{position: [{}, 0.3, 8], Shape: {{size: 0.6, color: white, glow: 1}}}}", x))
+        ->GetComponent<engine::Renderer>();
+  };
+  const auto seen = box(-2), hidden = box(2), across = box(0);
+  Do("draw 1");
+  const auto projector = engine::FindObjectOfType<FogProjector>()->GetComponent<engine::Projector>();
+  EXPECT_FALSE(projector->LeavesAsItIs(seen->WorldExtent())) << "a picture that may be the first of a walk";
+  Do("draw 2");
+
+  EXPECT_TRUE(projector->LeavesAsItIs(seen->WorldExtent()));
+  EXPECT_FALSE(projector->LeavesAsItIs(hidden->WorldExtent()));
+  EXPECT_FALSE(projector->LeavesAsItIs(across->WorldExtent())) << "the wall's shade falls on part of it";
+  const engine::Bitmap picture = engine::Graphics::Snapshot(engine::Graphics::ScreenPicture());
+  const auto brightness = [&](const engine::Ref<engine::Renderer>& renderer) {
+    const glm::ivec3 at = engine::Camera::Main()->WorldToScreen(renderer->WorldExtent().Centre() + Vec3(0, 0.3f, 0));
+    return picture.pixels.at(at.y * picture.width + at.x).g;
+  };
+  EXPECT_GT(brightness(seen), 240);
+  EXPECT_LT(brightness(hidden), 180);
+
+  const auto fog = engine::FindObjectOfType<FogProjector>();
+  fog->StartRoutine(fog->Blend());
+  Do("draw 2");
+  EXPECT_FALSE(projector->LeavesAsItIs(seen->WorldExtent())) << "a cross-fade also looks at the picture before";
+  Do("draw 90");
+  EXPECT_TRUE(projector->LeavesAsItIs(seen->WorldExtent())) << "the cross-fade over";
 }
 
 // Every picture of the fog costs a pass and two copies, so its camera draws one only when the view has changed.

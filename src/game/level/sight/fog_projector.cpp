@@ -1,8 +1,11 @@
 #include "game/level/sight/fog_projector.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "engine/render/bitmap.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 #include "engine/render/material.h"
@@ -13,6 +16,34 @@
 #include "engine/scene/scene_object.h"
 #include "game/level/variables/variable_ref.h"
 #include "services/ab_testing/ab_testing.h"
+
+namespace {
+
+constexpr uint8_t kSeen = 255;
+constexpr int kFramesToRest = 2;  ///< Counted from the picture's: its own, and one more without a new one.
+
+/// The fog lays nothing where its picture is white. A look at any point of a texel blends some of the texels round it,
+/// so a cell is clear when those nine are white; one on the rim, whose outer neighbours are beyond the picture, never
+/// is.
+engine::ClearCells ClearOf(const engine::Bitmap& picture) {
+  const int side = picture.width;
+  if (side < 3 || picture.height != side || picture.pixels.empty()) return {};
+  const auto seen = [&](int x, int y) {
+    const engine::Color32& texel = picture.At(x, y);
+    return texel.r == kSeen && texel.a == kSeen;
+  };
+  std::vector<bool> clear(static_cast<size_t>(side) * side, false);
+  for (int y = 1; y < side - 1; ++y)
+    for (int x = 1; x < side - 1; ++x) {
+      bool all = true;
+      for (int dy = -1; dy <= 1 && all; ++dy)
+        for (int dx = -1; dx <= 1 && all; ++dx) all = seen(x + dx, y + dy);
+      clear[static_cast<size_t>(y) * side + x] = all;
+    }
+  return engine::ClearCells(side, std::move(clear));
+}
+
+}  // namespace
 
 void FogProjector::Describe(engine::TypeBuilder<FogProjector>& type) {
   type.Field("fogTexture", &FogProjector::fogTexture)
@@ -50,6 +81,7 @@ void FogProjector::OnEnable() {
 }
 
 void FogProjector::OnDisable() {
+  if (projector) projector->clearCells = {};
   if (projector && projector->material) projector->material->shader = _restingShader;
   if (_camera) {
     _camera->target = fogTexture;
@@ -86,17 +118,35 @@ void FogProjector::TakePicture() {
     engine::Graphics::Blit(*projecTexture, *oldTexture);
     engine::Graphics::Blit(*fogTexture, *projecTexture);
   }
+  ForgetClearCells();
   // The picture stays true until the view changes: drawn again meanwhile, it would cost as much as it does now.
   if (_camera) _camera->SetEnabled(false);
+}
+
+void FogProjector::ForgetClearCells() {
+  projector->clearCells = {};
+  _framesSincePicture = 0;
+  _cellsToTake = true;
+}
+
+void FogProjector::OnUpdate() {
+  // A picture in each frame of a walk would cost a read back in each; one that has lasted a whole frame is at rest.
+  if (!_cellsToTake || ++_framesSincePicture < kFramesToRest) return;
+  // While it cross-fades, the fog also looks at the picture before.
+  if (projector->material->shader != _restingShader) return;
+  _cellsToTake = false;
+  projector->clearCells = ClearOf(engine::Graphics::Snapshot(*projecTexture));
 }
 
 engine::Routine FogProjector::Blend() {
   engine::Material& material = *projector->material;
   if (crossFadeShader) material.shader = crossFadeShader;
+  ForgetClearCells();
   for (blend = 0.0f; blend < 1.0f;) {
     blend = std::min(blend + blendSpeed * engine::Time::Delta(), 1.0f);
     material.SetFloat("_Blend", blend);
     co_await engine::NextFrame{};
   }
   material.shader = _restingShader;
+  ForgetClearCells();
 }

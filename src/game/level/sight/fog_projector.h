@@ -30,6 +30,10 @@ class FogProjector final : public engine::Behaviour {
   void OnEnable() override;
   void OnDisable() override;
   void TakePicture();
+  /// Once the latest picture is at rest, tells the projector where it leaves the level as it is, so that what lies
+  /// there is drawn without the fog's shader.
+  void OnUpdate() override;
+  void ForgetClearCells();
   /// Whether the camera draws the pictures themselves, each over the one before the latest, rather than a picture of
   /// its own that is copied into them: so it does when they are of its picture's size.
   bool DrawsIntoItsPictures() const;
@@ -50,6 +54,8 @@ class FogProjector final : public engine::Behaviour {
   float blendSpeed = 1.0f;
   float blend = 0.0f;
   bool _isStale = false;
+  bool _cellsToTake = false;  ///< For the latest picture, once it is at rest.
+  int _framesSincePicture = 0;
   engine::Ref<BoolReference> _fowActivate;
   engine::Ref<engine::Camera> _camera;  ///< Draws the pictures.
 };
