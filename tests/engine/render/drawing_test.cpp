@@ -277,12 +277,11 @@ TEST_F(DrawingTest, AProjectorSparesOnlyTheSolidsWhollyInItsClearCells) {
     if (const Vec4 uv = projector->WorldToUv() * Vec4(corner, 1); uv.x < 0.5f && uv.y < 0.5f) clearCorner = corner;
   projector->clearCells = ClearCells(2, {true, false, false, false});
   const auto place = [&](const char* yaml, Vec3 at) { Spawn(yaml)->GetTransform().SetPosition(at); };
+  const Vec3 unlit = clearCorner + Vec3(0, 0, clearCorner.z < 0 ? 1.5f : -1.5f);
   place(R"({Shape: {color: "#0f0", glow: 1}})", clearCorner);
-  place(R"({Shape: {color: "#0f0", glow: 1, material: {unlit: true}}})",
-        clearCorner + Vec3(0, 0, clearCorner.z < 0 ? 1.5f : -1.5f));
+  place(R"({Shape: {color: "#0f0", glow: 1, material: {unlit: true}}})", unlit);
   place(R"({Shape: {color: "#0f0", glow: 1}})", -clearCorner);
   place(R"({Shape: {size: [3, 1, 1], color: "#0f0", glow: 1}})", Vec3(0, 0, clearCorner.z));
-  const Vec3 unlit = clearCorner + Vec3(0, 0, clearCorner.z < 0 ? 1.5f : -1.5f);
   // The first frames lay the projector on in a pass of its own; once its programs are ready, the lit solids take it in.
   Graphics::RehearseMaterials();
   for (const int frames : {1, 60}) {

@@ -36,10 +36,10 @@ class BlankRows {
 /// Where a camera draws before its picture is smoothed into a texture: colour and depth, several samples to a pixel.
 class MultisampleTarget {
  public:
-  /// Pictures drawn between two clears of the depth. Where the device cannot copy images, the software renderer
-  /// clears by writing every sample, a sixteenth of a floor's processor time; so each picture after a clear is drawn
-  /// in a slice of the depth range nearer than the one before, and whatever the earlier ones left lies behind all of
-  /// it. A slice keeps 22 of the depth's 24 bits.
+  /// Pictures drawn between two clears of the depth. Each picture after a clear is drawn in a slice of the depth range
+  /// nearer than the one before, and whatever the earlier ones left lies behind all of it: cleared sample by sample,
+  /// as where the device cannot copy images, the depth costs a sixteenth of a floor's processor time, and copied, a
+  /// little. A slice keeps 22 of the depth's 24 bits.
   static constexpr int kDepthSlices = 4;
 
   MultisampleTarget(int width, int height);
