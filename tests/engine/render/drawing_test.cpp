@@ -92,6 +92,40 @@ TEST_F(DrawingTest, TheSunCastsAShadowAndLeavesLitFacesClean) {
   EXPECT_THAT(At(-2, 0), Looks(lit));
 }
 
+TEST_F(DrawingTest, ShadowsDrawnOnceForWhatStandsStillFollowWhatMovesOrGoes) {
+  const auto world = Spawn(R"(children:
+    Sun: {rotation: [45, 90, 0], Sun: {}}
+    Floor: {position: [0, -0.5, 0], Shape: {size: [10, 1, 10]}}
+    Near: {position: [-2, 1.5, -2.5], Shape: {size: [2, 3, 1]}}
+    Far: {position: [-2, 1.5, 2.5], Shape: {size: [2, 3, 1]}})");
+  Transform& near = *world->GetTransform().Find("Near");
+  Transform& far = *world->GetTransform().Find("Far");
+  const auto shaded = [&](float z) { return At(3, 3).r > At(0.5f, z).r + 60; };
+
+  Draw();
+  const Bitmap drawnWhole = picture;
+  const int wholeTriangles = Graphics::Statistics().triangles;
+  for (int frame = 0; frame < 3; ++frame) Draw();
+  EXPECT_LT(Graphics::Statistics().triangles, wholeTriangles) << "the still casters' picture stands in for them";
+  EXPECT_EQ(picture.pixels, drawnWhole.pixels) << "and is the same to the bit";
+
+  // From the picture that holds it, and then drawn over a picture of the others.
+  float was = -2.5f;
+  for (const float to : {-1.5f, -0.5f}) {
+    near.SetPosition({-2, 1.5f, to});
+    Draw();
+    EXPECT_TRUE(shaded(to)) << "a caster that moves takes its shadow to " << to;
+    EXPECT_FALSE(shaded(was)) << "and leaves none behind";
+    EXPECT_TRUE(shaded(2.5f));
+    was = to;
+  }
+  for (int frame = 0; frame < 3; ++frame) Draw();
+  far.Owner().SetActive(false);
+  Draw();
+  EXPECT_FALSE(shaded(2.5f)) << "a caster that goes takes its shadow along";
+  EXPECT_TRUE(shaded(was));
+}
+
 TEST_F(DrawingTest, ASharedMaterialRecoloursEverythingAndTilesAcrossTheWorld) {
   WriteAsset("halves.svg", R"(<svg width="64" height="64"><rect width="64" height="64"/>
                               <rect width="32" height="64" fill="#fff"/></svg>)");

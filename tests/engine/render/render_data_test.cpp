@@ -140,11 +140,15 @@ TEST_F(RenderDataTest, AShapeFollowsItsTransformAndItsFields) {
 
 TEST_F(RenderDataTest, ShadowsMoveByWholeTexelsAsTheCameraTravels) {
   const auto camera = Spawn("{position: [0, 18, -12], rotation: [52, 0, 0], Camera: {}}")->GetComponent<Camera>();
-  const auto texelOfOrigin = [&] {
-    const auto view =
-        FitShadowView(camera->GetView(), {{-6, 0, -99}, {6, 3, 99}}, Euler(50, 40, 0) * kForward, 60, 1024);
-    return Vec2(view.value().WorldToClip()[3]) * 512.0f;
+  const auto sunView = [&] {
+    return FitShadowView(camera->GetView(), {{-6, 0, -99}, {6, 3, 99}}, Euler(50, 40, 0) * kForward, 60, 1024)
+        .value()
+        .WorldToClip();
   };
+  const auto texelOfOrigin = [&] { return Vec2(sunView()[3]) * 512.0f; };
+  const Mat4 still = sunView();
+  camera->GetTransform().SetLocalEulerAngles({52.002f, 0.001f, 0});
+  EXPECT_EQ(sunView(), still) << "a camera that all but holds still leaves the sun's view as it is";
   const Vec2 before = texelOfOrigin();
   camera->GetTransform().SetPosition({0, 18, -11.63f});
   const Vec2 moved = texelOfOrigin() - before;

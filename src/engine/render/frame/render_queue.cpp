@@ -57,12 +57,14 @@ void RenderQueue::Sort() {
 void RenderQueue::Merge(const View& view) {
   _geometry.Clear();
   _batches.clear();
+  _runs.clear();
   for (const Item& item : _items) {
     const auto firstIndex = static_cast<uint32_t>(_geometry.indices.size());
     const uint32_t firstVertex = _geometry.NextVertex();
     item.renderer->Emit(_geometry, view);
     const uint32_t indexCount = static_cast<uint32_t>(_geometry.indices.size()) - firstIndex;
     if (indexCount == 0) continue;
+    _runs.push_back({item.renderer, firstIndex, indexCount, firstVertex, _geometry.NextVertex() - firstVertex});
     if (item.state.material && item.state.material->worldMapping)
       for (Vertex& vertex : std::span(_geometry.vertices).subspan(firstVertex))
         vertex.uv = PlanarUv(vertex.position, vertex.normal);

@@ -18,6 +18,12 @@ class RenderQueue {
     bool unprojected = false;  ///< Lies wholly where the queue's projector changes nothing, so is drawn without it.
   };
 
+  /// What one renderer gave to the geometry.
+  struct Run {
+    const Renderer* renderer;
+    uint32_t firstIndex, indexCount, firstVertex, vertexCount;
+  };
+
   /// Replaces the queue with those of `renderers` on `layers` that `view` sees. A shadow's view gets those that cast
   /// one, as a single batch. Solids that `projector` leaves as they are go in batches of their own.
   void Build(std::span<Renderer* const> renderers, LayerMask layers, const View& view,
@@ -28,6 +34,8 @@ class RenderQueue {
   const std::vector<Batch>& Batches() const { return _batches; }
   /// Round the lit things in the queue: where shadows can show.
   const Extent& Receivers() const { return _receivers; }
+  /// In the order of the geometry, one for each renderer that gave some.
+  const std::vector<Run>& Runs() const { return _runs; }
 
  private:
   struct Item {
@@ -44,6 +52,7 @@ class RenderQueue {
   std::vector<Item> _items;
   Geometry _geometry;
   std::vector<Batch> _batches;
+  std::vector<Run> _runs;
   Extent _receivers;
 };
 

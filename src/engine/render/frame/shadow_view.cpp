@@ -12,6 +12,8 @@ constexpr float kCasterReach = 25;  ///< How far towards the sun something out o
 constexpr float kReachPerHeight = 4, kShortestReach = 14;
 constexpr float kSizeStep = 1.2f;
 constexpr float kMargin = 0.25f;
+/// The depth that the map spans moves in these steps, so that a camera that is all but still leaves the view as it is.
+constexpr float kDepthStep = 1;
 
 /// Lines the map up with the world's Z axis, along which rooms are long, unless the sun shines that way.
 Mat4 SunPose(const Vec3& direction) {
@@ -48,8 +50,9 @@ std::optional<View> FitShadowView(const View& camera, const Extent& receivers, c
   const Vec2 steps = glm::ceil(glm::log(Vec2(seen.max - seen.min)) / std::log(kSizeStep));
   const Vec2 size = glm::pow(Vec2(kSizeStep), steps), texel = size / static_cast<float>(mapSize);
   const Vec2 low = glm::floor((Vec2(seen.Centre()) - size * 0.5f) / texel) * texel, high = low + size;
-  return View(pose, glm::orthoLH_NO(low.x, high.x, low.y, high.y, seen.min.z - kCasterReach, seen.max.z), mapSize,
-              true);
+  const float nearest = std::floor((seen.min.z - kCasterReach) / kDepthStep) * kDepthStep;
+  const float farthest = std::ceil(seen.max.z / kDepthStep) * kDepthStep;
+  return View(pose, glm::orthoLH_NO(low.x, high.x, low.y, high.y, nearest, farthest), mapSize, true);
 }
 
 }  // namespace engine

@@ -150,14 +150,30 @@ LitPass Device::CastShadows(const Camera& camera, const View& view, int pixelHei
   const Lighting& lighting = pass.lighting;
   if (!camera.shadows || camera.replacementShader || lighting.shadowDistance <= 0 || _queue.Receivers().IsEmpty())
     return pass;
-  if (pixelHeight >= kTallPicture && _shadowMap->Size() == kShadowMapSize) _shadowMap.emplace(2 * kShadowMapSize);
+  if (pixelHeight >= kTallPicture && _shadowMap->Size() == kShadowMapSize) {
+    _shadowMap.emplace(2 * kShadowMapSize);
+    _stillCasters.Forget();
+  }
   pass.shadowMapSize = _shadowMap->Size();
   pass.shadowView =
       FitShadowView(view, _queue.Receivers(), lighting.direction, lighting.shadowDistance, pass.shadowMapSize);
   if (!pass.shadowView) return pass;
   _shadowQueue.Build(Renderer::AllEnabled(), camera.cullingMask, *pass.shadowView);
-  _shadowMap->Begin();
-  _painter.DrawDepth(_shadowQueue, *pass.shadowView);
+  const StillCasters::Plan& plan =
+      _stillCasters.Next(_shadowQueue, pass.shadowView->WorldToClip(), _shadowMap->CanKeepStill());
+  if (plan.drawAll) {
+    _shadowMap->Begin();
+    _painter.DrawDepth(_shadowQueue, *pass.shadowView);
+  } else {
+    _painter.SendDepth(_shadowQueue);
+    if (plan.remake) {
+      _shadowMap->BeginStill();
+      _painter.DrawDepth(plan.still, *pass.shadowView);
+      _shadowMap->End();
+    }
+    _shadowMap->Begin(true);
+    _painter.DrawDepth(plan.moving, *pass.shadowView);
+  }
   _shadowMap->End();
   return pass;
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/frame/still_casters.h"
 #include "engine/render/gl/painter.h"
 #include "engine/render/gl/targets.h"
 #include "engine/render/render_texture.h"
@@ -75,6 +76,7 @@ class Device {
   TextureCache _textures;
   Painter _painter{_textures};
   std::optional<ShadowMap> _shadowMap;
+  StillCasters _stillCasters;
   std::list<MultisampleTarget> _multisampleTargets;  ///< The last used first.
   int _frame = 0;                                    ///< Counts those that drew a camera.
   std::array<Ref<RenderTexture>, 2> _scratch;        ///< Image effects pass the picture between these.

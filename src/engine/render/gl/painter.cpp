@@ -101,9 +101,11 @@ void Painter::Draw(uint32_t firstIndex, uint32_t indexCount) {
 }
 
 void Painter::DrawDepth(const RenderQueue& queue, const View& view) {
-  _stream.Upload(queue.GetGeometry());
+  SendDepth(queue);
   DrawDepth(queue.Batches(), view);
 }
+
+void Painter::SendDepth(const RenderQueue& queue) { _stream.Upload(queue.GetGeometry()); }
 
 void Painter::DrawDepth(std::span<const RenderQueue::Batch> batches, const View& view) {
   SetState(Blend::Opaque, Depth::TestAndWrite, false);

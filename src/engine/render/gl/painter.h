@@ -33,6 +33,9 @@ class Painter {
   bool Accepts(const Shader& shader) { return ProgramOf(&shader); }
 
   void DrawDepth(const RenderQueue& queue, const View& view);
+  /// Sends the queue's geometry for `DrawDepth` to draw runs of.
+  void SendDepth(const RenderQueue& queue);
+  void DrawDepth(std::span<const RenderQueue::Batch> runs, const View& view);
   /// The projectors cover the queue's solids, before the blended things are drawn.
   void DrawScene(const RenderQueue& queue, const View& view, const LitPass& pass, const Shader* replacement,
                  std::span<Projector* const> projectors);
@@ -57,7 +60,6 @@ class Painter {
  private:
   Program* ProgramOf(const Shader* shader);
   Program& UnlitProgram(const Shader* shader, const Texture* texture);
-  void DrawDepth(std::span<const RenderQueue::Batch> batches, const View& view);
   void Use(Program& program, const Mat4& worldToClip, const Material& material, Texture* texture);
   void DrawBatch(const RenderQueue::Batch& batch, const View& view, const Shader* replacement);
   /// Readies the projector's program and state for drawing solids over again.

@@ -157,16 +157,44 @@ ShadowMap::ShadowMap(int size) : _size(size), _blank(BlankRows::Make(size, 0, 0,
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth, 0);
 }
 
-void ShadowMap::Begin() const {
-  glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
+void ShadowMap::Begin(bool fromStill) const {
+  Bind(_framebuffer);
+  if (fromStill && _hasStill) {
+    glCopyImageSubData(_still, GL_RENDERBUFFER, 0, 0, 0, 0, _depth, GL_TEXTURE_2D, 0, 0, 0, 0, _size, _size, 1);
+  } else {
+    MakeBlank(_depth, GL_TEXTURE_2D);
+  }
+  KeepRim();
+}
+
+void ShadowMap::BeginStill() {
+  if (!_hasStill) {
+    Allocate(_still, 0, GL_DEPTH_COMPONENT16, _size, _size);
+    glBindFramebuffer(GL_FRAMEBUFFER, _stillFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, _still);
+    _hasStill = true;
+  }
+  Bind(_stillFramebuffer);
+  MakeBlank(_still, GL_RENDERBUFFER);
+  KeepRim();
+}
+
+void ShadowMap::Bind(GLuint framebuffer) const {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, _size, _size);
   glDepthRangef(0, 1);  // The lit shader compares against the whole range.
   glDepthMask(GL_TRUE);
+}
+
+void ShadowMap::MakeBlank(GLuint depth, GLenum depthTarget) const {
   if (_blank) {
-    _blank->CopyDepth(_depth, GL_TEXTURE_2D, _size);
+    _blank->CopyDepth(depth, depthTarget, _size);
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);
   }
+}
+
+void ShadowMap::KeepRim() const {
   glScissor(kRim, kRim, _size - 2 * kRim, _size - 2 * kRim);
   glEnable(GL_SCISSOR_TEST);
 }

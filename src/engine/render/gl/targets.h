@@ -78,15 +78,30 @@ class ShadowMap {
   explicit ShadowMap(int size);
 
   int Size() const { return _size; }
-  /// Makes it the target, empties it and keeps what is drawn off its edge, until `End`.
-  void Begin() const;
+  /// Makes it the target, and empties it or, with `fromStill`, fills it with the still casters' picture; until `End`,
+  /// it keeps what is drawn off its edge.
+  void Begin(bool fromStill = false) const;
   void End() const;
 
+  /// Whether it can keep a picture of the casters that stand still, drawn once and copied in for each map.
+  bool CanKeepStill() const { return _blank != nullptr; }
+  /// Makes that picture the target and empties it, until `End`.
+  void BeginStill();
+
  private:
+  void Bind(GLuint framebuffer) const;
+  /// Of the framebuffer that is bound.
+  void MakeBlank(GLuint depth, GLenum depthTarget) const;
+  void KeepRim() const;
+
   int _size;
   TextureObject _depth;
   FramebufferObject _framebuffer;
   std::unique_ptr<BlankRows> _blank;
+  /// The still casters' picture, made at its first use.
+  RenderbufferObject _still;
+  FramebufferObject _stillFramebuffer;
+  bool _hasStill = false;
 };
 
 }  // namespace engine::gl
