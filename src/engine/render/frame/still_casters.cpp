@@ -1,6 +1,8 @@
 #include "engine/render/frame/still_casters.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 
@@ -36,7 +38,8 @@ const StillCasters::Plan& StillCasters::Next(const RenderQueue& queue, const Mat
   // The picture holds what it was drawn with only while each of those has rested every time since.
   bool keptHolds = canKeep && !_kept.empty() && worldToClip == _keptView;
   for (size_t k = 0; keptHolds && k < _kept.size(); ++k) {
-    const auto found = std::find_if(runs.begin(), runs.end(), [&](const auto& run) { return run.renderer == _kept[k]; });
+    const auto found =
+        std::find_if(runs.begin(), runs.end(), [&](const auto& run) { return run.renderer == _kept[k]; });
     keptHolds = found != runs.end() && _rests[static_cast<size_t>(found - runs.begin())];
   }
   _plan.drawAll = false;
@@ -56,10 +59,10 @@ const StillCasters::Plan& StillCasters::Next(const RenderQueue& queue, const Mat
     }
   }
   if (!_plan.drawAll)
-    for (const RenderQueue::Run& run : runs)
-      Append(std::binary_search(_kept.begin(), _kept.end(), run.renderer, std::less<const Renderer*>()) ? _plan.still
-                                                                                                         : _plan.moving,
-             run);
+    for (const RenderQueue::Run& run : runs) {
+      const bool kept = std::binary_search(_kept.begin(), _kept.end(), run.renderer, std::less<const Renderer*>());
+      Append(kept ? _plan.still : _plan.moving, run);
+    }
   KeepThisTime(queue, worldToClip);
   return _plan;
 }
@@ -69,8 +72,9 @@ bool StillCasters::Rests(const RenderQueue::Run& run, const Geometry& geometry) 
   if (last == _lastRuns.end() || last->renderer != run.renderer || last->vertexCount != run.vertexCount ||
       last->indexCount != run.indexCount)
     return false;
-  if (run.vertexCount > 0 && std::memcmp(&geometry.vertices[run.firstVertex], &_lastGeometry.vertices[last->firstVertex],
-                                         run.vertexCount * sizeof(Vertex)) != 0)
+  if (run.vertexCount > 0 &&
+      std::memcmp(&geometry.vertices[run.firstVertex], &_lastGeometry.vertices[last->firstVertex],
+                  run.vertexCount * sizeof(Vertex)) != 0)
     return false;
   for (uint32_t i = 0; i < run.indexCount; ++i)
     if (geometry.indices[run.firstIndex + i] - run.firstVertex !=

@@ -2,7 +2,9 @@
 
 #include <vector>
 
+#include "engine/math/math.h"
 #include "engine/render/frame/render_queue.h"
+#include "engine/render/geometry/geometry.h"
 
 namespace engine {
 
